@@ -1,0 +1,7 @@
+#include "families.h"
+
+namespace assetgen {
+
+void make_effects(const std::string&) {}
+
+}  // namespace assetgen
