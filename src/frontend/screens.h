@@ -1,0 +1,26 @@
+// The front end: start-up and splash, the title with the theme, the main
+// menu, the two-player stage choice and the program's end. Each screen runs
+// from its fixed point and returns the one to go on at.
+#pragma once
+
+#include "game/records.h"
+#include "game/vocab.h"
+#include "platform/platform.h"
+
+namespace game {
+
+#define KORVALEN_SCREENS(X) \
+  X(title_screen) X(main_menu) X(stage_choice) X(program_end) X(round_setup)
+
+// round_setup: a fight begins.
+KORVALEN_VOCABULARY(Screen, KORVALEN_SCREENS)
+
+// The program's first steps: the window, the options, the splash.
+void start_up(World& world, platform::Platform& p);
+
+Screen title_screen(World& world, platform::Platform& p);
+Screen main_menu(World& world, platform::Platform& p);
+Screen stage_choice(World& world, platform::Platform& p);
+[[noreturn]] void program_end(platform::Platform& p);
+
+}  // namespace game

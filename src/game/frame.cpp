@@ -1,0 +1,85 @@
+#include "game/frame.h"
+
+#include "game/round_setup.h"
+#include "game/trace.h"
+
+namespace game {
+namespace {
+
+using platform::Platform;
+
+constexpr char esc = 27;
+
+Point set_up_round(World& world, Platform& p) {
+  round_setup(world);
+  if (p.tracing()) p.trace(round_trace_line(world));
+  stage_setup(world, p);
+  return Point::frame_top;
+}
+
+// Esc ends a game in progress and goes back to the menu. After a one-player
+// game is won or lost, it plays the game again from the first opponent.
+Point leave_on_esc(World& world, Platform& p) {
+  if (world.ladder.game_result == GameResult::encours) {
+    play_fight_sound(world, p, "PC/sound/nothing.ogg");  // silences the effect still playing
+    world.a.score = 0;
+    world.b.score = 0;
+    return Point::main_menu;
+  }
+  world.ladder.level = 0;
+  world.a.score = 0;
+  world.b.score = 0;
+  world.ladder.sorcerer_state = SorcererState::non;
+  world.ladder.closing_scene = false;
+  world.ladder.game_result = GameResult::encours;
+  world.round.stage = Stage::trone;
+  return Point::round_setup;
+}
+
+Point step(Point at, World& world, Platform& p) {
+  switch (at) {
+    case Point::frame_top: return frame_top(world, p);
+    case Point::sorcerer_checks: return sorcerer_checks(world, p);
+    case Point::controls_a: return controls_a(world, p);
+    case Point::machine_a: return machine_a(world, p);
+    case Point::turn_b: return turn_b(world, p);
+    case Point::input_reset_b: return input_reset_b(world, p);
+    case Point::machine_b: return machine_b(world, p);
+    case Point::push_apart: return push_apart(world, p);
+    case Point::head_flight: return head_flight(world, p);
+    case Point::goblin_phase_entry: return goblin_phase_entry(world, p);
+    case Point::draw_frame: return draw_frame(world, p);
+    case Point::panel_numbers: return panel_numbers(world, p);
+    case Point::round_decision: return round_decision(world, p);
+    case Point::frame_end: return frame_end(world, p);
+    case Point::round_setup: return set_up_round(world, p);
+    case Point::main_menu: break;
+  }
+  return Point::main_menu;
+}
+
+}  // namespace
+
+void run_fight(World& world, Platform& p, const FrameWatcher& watch) {
+  Point at = Point::round_setup;
+  while (at != Point::main_menu) {
+    if (at == Point::frame_end && watch) watch(world);
+    at = step(at, world, p);
+  }
+}
+
+Point frame_end(World& world, Platform& p) {
+  if (p.tracing()) p.trace(frame_trace_line(world));
+  p.show_frame();
+  p.limit_rate(100);
+  // One typed key a frame, oldest first: an Esc typed in the menus and still
+  // waiting ends the next fight on one of its first frames.
+  if (p.next_typed_key() != p.char_string(esc)) return Point::frame_top;
+  return leave_on_esc(world, p);
+}
+
+void play_fight_sound(const World& world, Platform& p, const std::string& path) {
+  if (!world.options.music) p.play_sound(path);
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+// The fight loop. One pass is one frame, paced at 100 frames a second. The
+// frame runs from fixed point to fixed point: each step runs from its point
+// and returns the point to go on at, so a rule that skips part of the frame
+// simply returns a later point. A small driver loops until the fight is left.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "game/records.h"
+#include "game/vocab.h"
+#include "platform/platform.h"
+
+namespace game {
+
+// The fixed points of a frame, in the order a frame passes them, then the
+// two ways out of it.
+#define KORVALEN_POINTS(X)                                                       \
+  X(frame_top)          /* the frame clock, then the round rules */              \
+  X(sorcerer_checks)    /* the sorcerer's fire test, else fighter A's reaction */ \
+  X(controls_a)         /* fighter A's controls and move choice */               \
+  X(machine_a)          /* fighter A's state machine */                          \
+  X(turn_b)             /* the end of A's turn, the start of B's */              \
+  X(input_reset_b)      /* fighter B's controls (or the computer), move choice */ \
+  X(machine_b)          /* fighter B's state machine */                          \
+  X(push_apart)         /* the fighters kept apart and inside the arena */       \
+  X(head_flight)        /* a severed head's flight */                            \
+  X(goblin_phase_entry) /* the goblin's steps */                                 \
+  X(draw_frame)         /* the drawing: floor, end of pause, panel, timer */     \
+  X(panel_numbers)      /* the panel's numbers, the fighters, blood, the head */ \
+  X(round_decision)     /* the decision of the round; goblin, trees, fire */     \
+  X(frame_end)          /* present, pace, one typed key */                       \
+  X(round_setup)        /* a new round */                                        \
+  X(main_menu)          /* the fight is left */
+
+KORVALEN_VOCABULARY(Point, KORVALEN_POINTS)
+
+// Called once a frame at its end, before it is presented: lets a test or a
+// tool look at the records frame by frame.
+using FrameWatcher = std::function<void(const World&)>;
+
+// Plays rounds from a round's set-up until the fight is left for the main
+// menu (Esc during a game in progress).
+void run_fight(World& world, platform::Platform& p, const FrameWatcher& watch = {});
+
+// The steps, one per fixed point. Each returns the point to go on at.
+Point frame_top(World& world, platform::Platform& p);
+Point sorcerer_checks(World& world, platform::Platform& p);
+Point controls_a(World& world, platform::Platform& p);
+Point machine_a(World& world, platform::Platform& p);
+Point turn_b(World& world, platform::Platform& p);
+Point input_reset_b(World& world, platform::Platform& p);
+Point machine_b(World& world, platform::Platform& p);
+Point push_apart(World& world, platform::Platform& p);
+Point head_flight(World& world, platform::Platform& p);
+Point goblin_phase_entry(World& world, platform::Platform& p);
+Point draw_frame(World& world, platform::Platform& p);
+Point panel_numbers(World& world, platform::Platform& p);
+Point round_decision(World& world, platform::Platform& p);
+Point frame_end(World& world, platform::Platform& p);
+
+// Fighter A's reaction to B's weapon point, ending at A's lock gate; reached
+// from the sorcerer checks outside the sorcerer encounter.
+Point reaction_a(World& world, platform::Platform& p);
+
+// Plays a sound effect of the fight, unless the theme was chosen as music:
+// then every effect is silent.
+void play_fight_sound(const World& world, platform::Platform& p, const std::string& path);
+
+}  // namespace game

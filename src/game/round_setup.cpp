@@ -1,0 +1,118 @@
+#include "game/round_setup.h"
+
+#include <string>
+
+namespace game {
+namespace {
+
+// The rows of the four hit zones never change; the weapon rests on row 17,
+// which is no zone's row, so no blow can land before a fighter strikes.
+constexpr int head_row = 15;
+constexpr int neck_row = 16;
+constexpr int body_row = 18;
+constexpr int legs_row = 20;
+constexpr int weapon_rest_row = 17;
+
+// zone_col: the front edge of the cell, toward the opponent.
+void set_up_fighter(Fighter& f, int column, int weapon_col, int zone_col) {
+  f.column = column;
+  f.weapon_row = weapon_rest_row;
+  f.weapon_col = weapon_col;
+  f.head_row = head_row;
+  f.neck_row = neck_row;
+  f.body_row = body_row;
+  f.legs_row = legs_row;
+  f.head_col = f.neck_col = f.body_col = f.legs_col = zone_col;
+  f.posture = Posture::debout;
+  f.neck_exposed = true;
+  f.energy = 12;
+  f.idle_frames = 1;
+  f.draw_variant = DrawVariant::normal;
+  f.move_lock = false;
+  f.walk_forward_step = 0;
+  f.walk_back_step = 0;
+  f.bleeding = false;
+  f.neck_spurt_frame = 0;
+  f.walking_off = false;
+  f.body_guard_raised = false;
+  f.head_guard_raised = false;
+  f.time_bonus = false;
+  f.attack_held = false;
+}
+
+}  // namespace
+
+void round_setup(World& world) {
+  // A stands at the left edge facing right, B at the right facing left.
+  set_up_fighter(world.a, 1, 15, 1 + 4);
+  world.a.move_start = 1;  // B's move start carries over: B's moves set their own
+  set_up_fighter(world.b, 36, 27, 36);
+
+  RoundState& round = world.round;
+  round.facing = Facing::normal;
+  round.frame_clock = 1;  // so the first frame of a round runs with 2
+  round.walk_in = true;
+  round.timer_tick = 1;
+  round.time_out = false;
+  round.round_pause = false;
+  round.round_pause_done = false;
+
+  world.ladder.game_result = GameResult::encours;
+  world.ladder.sorcerer_walk_in = false;
+
+  world.opponent = OpponentMemory{};
+
+  EffectsState& effects = world.effects;
+  effects.head_y = 111;
+  effects.head_x = world.a.column + 3;
+  effects.goblin_phase = false;
+  effects.goblin_x = 23;
+  effects.head_frame = 1;
+  effects.goblin_frame = 1;
+  effects.head_kicked = false;
+  effects.laugh_started = false;
+  effects.laugh_done = false;
+}
+
+void stage_setup(World& world, platform::Platform& p) {
+  using platform::LoadMode;
+  p.set_screen_mode(platform::ScreenMode::colours_16);
+  p.clear_screen(0);
+
+  // Each stage is a picture with its own 16 colours, a floor strip and a
+  // foreground strip of trees, all three in the stage's palette.
+  const std::string stage = "PC/stage/" + std::string(name(world.round.stage));
+  MediaHandles& media = world.media;
+  media.screen_image = p.load_image(stage + ".gif", LoadMode::own_palette);
+  p.copy_palette(media.screen_image, platform::screen_page);
+  p.draw_image(media.screen_image);
+  media.floor_image = p.load_image(stage + "FOND.gif", LoadMode::own_palette);
+  media.foreground_image = p.load_image(stage + "ARBRE.gif", LoadMode::own_palette);
+
+  const bool solo = world.round.game_mode == GameMode::solo;
+  if (solo) {
+    media.screen_image = p.load_image("PC/stage/1PLR.gif");
+    p.draw_image(media.screen_image, 142, 192);
+  }
+
+  // The panel's starting texts; the first frame paints its fields over them.
+  p.set_text_colour(3);
+  p.locate_text(6, 13);
+  p.print_text("00000");
+  p.locate_text(6, 24);
+  p.print_text("00000");
+  if (solo) {
+    p.locate_text(6, 20);
+    p.print_text("0");
+    p.locate_text(6, 20);
+    p.print_text(platform::Platform::number_to_text(world.ladder.level) + " ");
+  } else {
+    p.locate_text(6, 19);
+    p.print_text(platform::Platform::number_to_text(world.round.timer) + " ");
+  }
+
+  // The fight's texts are white whatever the stage's own entry 15 holds.
+  p.set_palette_colour(15, platform::Platform::rgb32_colour(255, 255, 255));
+}
+
+}  // namespace game

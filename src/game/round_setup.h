@@ -1,0 +1,17 @@
+// The start of every round: the fighters' and the round's starting values,
+// then the stage's pictures, palette and score panel.
+#pragma once
+
+#include "game/records.h"
+#include "platform/platform.h"
+
+namespace game {
+
+// Gives both fighters and the round their starting values. The scores, the
+// stage, the game mode, the timer and the ladder carry over from round to round.
+void round_setup(World& world);
+
+// Switches to the fight's 16-colour page and draws the stage and its panel.
+void stage_setup(World& world, platform::Platform& p);
+
+}  // namespace game
