@@ -87,6 +87,10 @@ void write_gif(const std::string& root, const std::string& relative_path, const 
   }
   if (EGifCloseFile(gif, &error) != GIF_OK)
     throw std::runtime_error(file + ": " + GifErrorString(error));
+  // giflib creates its files private to the owner; the game's files are for all to read
+  using std::filesystem::perms;
+  std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::group_read |
+                                         perms::others_read);
 }
 
 namespace {

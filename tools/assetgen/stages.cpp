@@ -1,7 +1,175 @@
+// The fight screens: for each stage its picture, floor strip and foreground
+// tree strip, all three on the stage's own 16 colours; and the one-player
+// panel. The stage picture carries the full energy fields and the score
+// panel's frame, which the fight then only paints over.
+#include <string>
+
 #include "families.h"
+#include "fight_colours.h"
+#include "paint.h"
+#include "stage_palettes.h"
+#include "stages.h"
 
 namespace assetgen {
+namespace {
 
-void make_stages(const std::string&) {}
+using namespace paint;
+using namespace stage;
+namespace f = fight;
+
+std::vector<Rgb> palette_of(const Scenery& scenery) {
+  const Palette& p = stage_palettes[scenery.palette];
+  return {p.begin(), p.end()};
+}
+
+// One energy block: a bevelled gem in the fighter's colour, so a lost block
+// (painted over flat in the panel colour) is plain to see.
+void energy_block(IndexedImage& stage, int x, int y, int colour) {
+  fill_rect(stage, x, y, 8, 8, f::black);
+  fill_rect(stage, x + 1, y + 1, 6, 6, colour);
+  fill_rect(stage, x + 1, y + 1, 5, 1, f::white);
+  fill_rect(stage, x + 1, y + 1, 1, 5, f::white);
+  fill_rect(stage, x + 2, y + 6, 5, 1, f::gold);
+  fill_rect(stage, x + 6, y + 2, 1, 5, f::gold);
+}
+
+// Twelve blocks per fighter: rows 1-2, columns 1-6 (A) and 35-40 (B).
+void energy_fields(IndexedImage& stage) {
+  for (int row = 0; row < 2; ++row)
+    for (int block = 0; block < 6; ++block) {
+      energy_block(stage, 8 * block, 8 * row, f::fighter_a);
+      energy_block(stage, 272 + 8 * block, 8 * row, f::fighter_b);
+    }
+  fill_rect(stage, 0, 16, 49, 1, f::black);
+  fill_rect(stage, 48, 0, 1, 16, f::black);
+  fill_rect(stage, 271, 16, 49, 1, f::black);
+  fill_rect(stage, 271, 0, 1, 16, f::black);
+}
+
+// The score panel's plaque around row 6: a slot for each score (columns
+// 13-17 and 24-28) and one for the level or timer (columns 19-22, whose
+// outer cells the fight leaves black).
+void score_plaque(IndexedImage& stage) {
+  fill_rect(stage, 86, 31, 148, 26, f::black);
+  fill_rect(stage, 87, 32, 146, 24, f::gold);
+  fill_rect(stage, 88, 33, 144, 22, f::leather);
+  for (int x : {90, 228})
+    for (int y : {35, 51}) fill_rect(stage, x, y, 2, 2, f::gold);
+  struct Slot { int x, w; };
+  for (Slot slot : {Slot{94, 44}, Slot{142, 36}, Slot{182, 44}}) {
+    fill_rect(stage, slot.x, 38, slot.w, 12, f::black);
+    fill_rect(stage, slot.x, 50, slot.w, 1, f::gold);
+  }
+}
+
+// The foreground tree goes in front at the left edge and, mirrored, at the
+// right; the strip keeps the band of the left one, opaque over columns 0-31
+// (nothing else repaints them) and see-through in its last column wherever
+// there is no tree.
+IndexedImage compose_trees(IndexedImage& stage, const Scenery& scenery) {
+  IndexedImage layer(tree_layer_width, stage.height, stage.palette, f::key_red);
+  scenery.tree(layer);
+  blit(stage, layer, 0, 0, f::key_red);
+  // mirrored so that the layer's column c lands at x = 320 - c, as the game
+  // mirrors the strip into its right-hand box
+  blit(stage, layer, 320 - (tree_layer_width - 1), 0, f::key_red, true);
+  IndexedImage strip = crop(stage, 0, band_top, strip_width, band_height);
+  for (int y = 0; y < band_height; ++y)
+    if (layer.at(strip_width - 1, band_top + y) == f::key_red) strip.at(strip_width - 1, y) = f::key_red;
+  return strip;
+}
+
+// ---- Contact sheet views ---------------------------------------------------
+
+// A plain stand-in fighter, 40x80, facing right (or left when mirrored).
+void stand_in(IndexedImage& view, int column, int tunic, bool facing_left) {
+  IndexedImage figure(40, 80, view.palette, f::key_red);
+  fill_ellipse(figure, 14, 8, 5, 6, f::skin);
+  fill_rect(figure, 9, 15, 11, 30, tunic);
+  fill_rect(figure, 9, 44, 11, 3, f::leather);
+  fill_rect(figure, 10, 47, 4, 30, f::leather);
+  fill_rect(figure, 16, 47, 4, 30, f::leather);
+  fill_rect(figure, 8, 77, 7, 3, f::black);
+  fill_rect(figure, 15, 77, 7, 3, f::black);
+  thick_line(figure, 20, 30, 36, 14, 2, f::steel);
+  fill_rect(figure, 18, 29, 4, 3, f::gold);
+  blit(view, figure, 8 * (column - 1), band_top, f::key_red, facing_left);
+}
+
+void panel_text(IndexedImage& view, int column, const char* digits, int eraser) {
+  const int x = 8 * (column - 1);
+  fill_rect(view, x, 40, 8 * int(std::string(digits).size()), 8, eraser);
+  for (int i = 0; digits[i]; ++i) {
+    const char one[2] = {digits[i], 0};
+    draw_text(view, x + 8 * i + 1, 40, one, 1, f::gold);
+  }
+}
+
+void fill_cells(IndexedImage& view, int row, int column, int count, int colour) {
+  fill_rect(view, 8 * (column - 1), 8 * (row - 1), 8 * count, 8, colour);
+}
+
+// What a one-player round shows: floor, panel, two fighters, the trees.
+IndexedImage fight_view(const IndexedImage& stage, const IndexedImage& floor,
+                        const IndexedImage& strip, const IndexedImage& panel) {
+  IndexedImage view = stage;
+  blit(view, matched(panel, stage.palette, f::key_red), 142, 192, f::key_red);
+  blit(view, floor, floor_left, band_top);
+  panel_text(view, 13, "00250", f::panel);
+  panel_text(view, 20, "03", f::panel);
+  panel_text(view, 24, "01000", f::panel);
+  fill_cells(view, 6, 22, 1, f::black);
+  fill_cells(view, 2, 6, 1, f::panel);  // fighter A has lost a point
+  stand_in(view, 10, f::fighter_a, false);
+  stand_in(view, 26, f::fighter_b, true);
+  blit(view, strip, 0, band_top, f::key_red);
+  blit(view, strip, 320 - strip_width + 1, band_top, f::key_red, true);
+  return view;
+}
+
+// What the end game shows: both patches and both energy fields covered.
+IndexedImage end_game_view(const IndexedImage& stage) {
+  IndexedImage view = stage;
+  fill_patch_shape(view, false, f::patch);
+  fill_patch_shape(view, true, f::patch);
+  for (int row : {1, 2}) {
+    fill_cells(view, row, 1, 6, f::panel);
+    fill_cells(view, row, 35, 6, f::panel);
+  }
+  fill_cells(view, 18, 12, 17, f::panel);
+  draw_text(view, 8 * 11 + 1, 136, "YOUR END HAS COME", 1, f::gold);
+  return view;
+}
+
+// The one-player panel: "1 PLR" in gold with a black shadow, the rest
+// see-through, centred under the score panel.
+IndexedImage one_player_panel() {
+  IndexedImage panel(36, 8, {{255, 0, 255}, f::black_rgb, f::gold_rgb}, 0);
+  panel.transparent = 0;
+  draw_text(panel, 4, 1, "1 PLR", 1, 1);
+  draw_text(panel, 3, 0, "1 PLR", 1, 2);
+  return panel;
+}
+
+}  // namespace
+
+void make_stages(const std::string& root) {
+  const IndexedImage panel = one_player_panel();
+  write_gif(root, "PC/stage/1PLR.gif", panel);
+  for (const Scenery& scenery : sceneries) {
+    IndexedImage stage(320, 200, palette_of(scenery));
+    scenery.backdrop(stage);
+    const IndexedImage strip = compose_trees(stage, scenery);
+    energy_fields(stage);
+    score_plaque(stage);
+    const IndexedImage floor = crop(stage, floor_left, band_top, 320 - floor_left, band_height);
+    const std::string stem = "PC/stage/" + std::string(scenery.name);
+    write_gif(root, stem + ".gif", stage);
+    write_gif(root, stem + "FOND.gif", floor);
+    write_gif(root, stem + "ARBRE.gif", strip);
+    add_sheet_panel(std::string(scenery.name) + " fight view", fight_view(stage, floor, strip, panel));
+    add_sheet_panel(std::string(scenery.name) + " end game view", end_game_view(stage));
+  }
+}
 
 }  // namespace assetgen

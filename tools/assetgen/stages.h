@@ -1,0 +1,35 @@
+// The four stages' scenery painters, shared between the stage family (which
+// lays out the fight screen around them) and their art.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "image_io.h"
+
+namespace assetgen::stage {
+
+// The fight screen's fixed places, in pixels.
+inline constexpr int band_top = 96;        // the fighters' band, repainted every frame
+inline constexpr int band_height = 80;
+inline constexpr int floor_left = 32;      // the floor strip covers the band from here
+inline constexpr int strip_width = 33;     // the foreground tree strip
+inline constexpr int tree_layer_width = 64;  // the tree may spread wider above the band
+inline constexpr int horizon = 136;        // where the floor the fighters stand on begins
+
+struct Scenery {
+  std::string_view name;
+  int palette;                                   // index into stage_palettes
+  void (*backdrop)(IndexedImage& stage);         // the whole 320x200 scene behind the fighters
+  void (*tree)(IndexedImage& layer);             // 64x200 foreground at the left edge, key red = none
+};
+
+// The patch places, where each stage keeps a feature in colour 2 shaped like
+// the flat block the end game paints there (a stone, an alcove, a gate).
+void fill_patch_shape(IndexedImage& image, bool right, int colour);
+inline constexpr int patch_top = 72, patch_bottom = 104;
+inline constexpr int left_patch_x = 104, right_patch_x = 184, patch_width = 32;
+
+extern const std::array<Scenery, 4> sceneries;
+
+}  // namespace assetgen::stage

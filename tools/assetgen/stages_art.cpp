@@ -1,0 +1,345 @@
+// The scenery of the four stages. Each is drawn on its own 16 colours: the
+// shared fight colours (black, gold, steel, leather, skin, white) and its
+// four own tones, from `light` (sky, lit stone) down to `ground` (the floor).
+// The fighters' band (y 96-175) is kept calm behind the fighters: the busy
+// detail stands above it and at its far edges.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "fight_colours.h"
+#include "paint.h"
+#include "stage_palettes.h"
+#include "stages.h"
+
+namespace assetgen::stage {
+namespace {
+
+using namespace paint;
+namespace f = fight;
+
+// ---- Shared pieces ---------------------------------------------------------
+
+// A floor seen in perspective: dithered into `far` near the horizon, with
+// specks of `speck` that grow sparser toward the front.
+void floor_plane(IndexedImage& s, int top, int base, int far, int speck, int seed) {
+  vertical_gradient(s, 0, top, 320, 10, {far, base});
+  fill_rect(s, 0, top + 10, 320, 200 - top - 10, base);
+  for (int y = top; y < 200; ++y)
+    for (int x = 0; x < 320; ++x)
+      if (noise(x, y, seed) < 10 + (200 - y) / 6) s.at(x, y) = std::uint8_t(speck);
+}
+
+// Bark: vertical grooves in `groove` over `wood`, lit on the left.
+int bark(int x, int y, int left, int wood, int groove, int lit, int seed) {
+  const int streak = noise(x, y / 5, seed) + noise(x, (y + 2) / 5 + 7, seed) / 2;
+  if (streak > 300) return groove;
+  if (x - left < 3 && noise(x, y, seed + 1) < 150) return lit;
+  return wood;
+}
+
+// A trunk over the whole height between x = 0 and right_edge(y).
+template <class Edge>
+void trunk(IndexedImage& layer, Edge right_edge, int wood, int groove, int lit, int seed) {
+  for (int y = 0; y < layer.height; ++y) {
+    const int right = right_edge(y);
+    for (int x = 0; x <= right && x < layer.width; ++x)
+      layer.at(x, y) = std::uint8_t(x == right ? f::black : bark(x, y, 0, wood, groove, lit, seed));
+  }
+}
+
+// Only the strip's 33 columns may reach into the band: clear the rest there.
+void keep_band_narrow(IndexedImage& layer) {
+  fill_rect(layer, strip_width, band_top, layer.width, band_height, f::key_red);
+}
+
+// A leafy clump: overlapping blobs in `dark`, lit in `lit` at their tops.
+void foliage(IndexedImage& image, int cx, int cy, int rx, int ry, int dark, int lit, int seed) {
+  for (int i = 0; i < 14; ++i) {
+    const int bx = cx + (noise(i, 1, seed) - 128) * rx / 128;
+    const int by = cy + (noise(i, 2, seed) - 128) * ry / 128;
+    const int r = 4 + noise(i, 3, seed) % 6;
+    fill_ellipse(image, bx, by, r + 1, r, f::black);
+  }
+  for (int i = 0; i < 14; ++i) {
+    const int bx = cx + (noise(i, 1, seed) - 128) * rx / 128;
+    const int by = cy + (noise(i, 2, seed) - 128) * ry / 128;
+    const int r = 4 + noise(i, 3, seed) % 6;
+    fill_ellipse(image, bx, by, r, r - 1, dark);
+    for (int y = by - r + 1; y < by; ++y)
+      for (int x = bx - r / 2; x < bx + r / 2; ++x)
+        if (dither(x, y, 8) && image.inside(x, y) && image.at(x, y) == dark) image.at(x, y) = std::uint8_t(lit);
+  }
+}
+
+// A speckled surface inside the patch shape, so the plain block the end
+// game paints there reads as the same feature with its detail gone.
+void patch_feature(IndexedImage& s, bool right, int speck, int seed) {
+  fill_patch_shape(s, right, f::patch);
+  const int x0 = right ? right_patch_x : left_patch_x;
+  for (int y = patch_top; y < patch_bottom; ++y)
+    for (int x = x0; x < x0 + patch_width; ++x)
+      if (s.at(x, y) == f::patch && noise(x, y, seed) < 24) s.at(x, y) = std::uint8_t(speck);
+}
+
+// ---- The wasteland plain ---------------------------------------------------
+
+void plaine_backdrop(IndexedImage& s) {
+  vertical_gradient(s, 0, 0, 320, 120, {deep, middle, light, light});
+  fill_ellipse(s, 236, 78, 17, 17, f::gold);
+  fill_ellipse(s, 236, 78, 13, 13, f::white);
+  for (int x = 0; x < 320; ++x) {  // far mountains, hazy at their feet
+    const int top = 66 + ridge(x, 46, 1) * 30 / 255 + ridge(x, 9, 2) * 7 / 255;
+    for (int y = top; y < horizon; ++y)
+      s.at(x, y) = std::uint8_t(y > 112 && dither(x, y, (y - 112) / 2) ? light : middle);
+    s.at(x, top) = f::black;
+  }
+  for (bool right : {false, true}) {  // two standing stones on the ridge
+    patch_feature(s, right, deep, right ? 5 : 4);
+    const int x0 = right ? right_patch_x : left_patch_x;
+    line(s, x0 + 10, patch_top + 14, x0 + 16, patch_top + 24, f::black);
+    draw_text(s, x0 + 13, patch_top + 11, "-", 1, f::gold);
+  }
+  for (int x = 0; x < 320; ++x) {  // the near ridge the stones stand on
+    const int near_stone = std::min(std::abs(x - 120), std::abs(x - 200));
+    const int lift = std::clamp((near_stone - 18) * 16, 0, 255);
+    const int top = patch_bottom + ridge(x, 64, 3) * 22 / 255 * lift / 255;
+    for (int y = top; y < horizon; ++y)
+      s.at(x, y) = std::uint8_t(y < top + 2 ? f::leather : (dither(x, y, 4) ? f::leather : deep));
+  }
+  floor_plane(s, horizon, ground, deep, f::leather, 6);
+  for (int i = 0; i < 18; ++i) {  // cracks in the dry earth
+    const int x = noise(i, 0, 7) * 320 / 256, y = horizon + 8 + noise(i, 1, 7) * 56 / 256;
+    line(s, x, y, x + 6 + noise(i, 2, 7) % 10, y + noise(i, 3, 7) % 5 - 2, f::leather);
+  }
+}
+
+void plaine_tree(IndexedImage& layer) {
+  trunk(layer, [](int y) {
+    const int flare = y > 150 ? (y - 150) / 3 : 0;
+    return std::min(21 + int(3 * std::sin(y / 11.0)) + flare, 31);
+  }, f::leather, f::black, deep, 11);
+  // two bare limbs reaching in over the plain
+  thick_line(layer, 18, 52, 48, 20, 4, f::leather);
+  thick_line(layer, 40, 28, 60, 22, 2, f::leather);
+  thick_line(layer, 16, 80, 44, 66, 3, f::leather);
+  thick_line(layer, 34, 72, 40, 56, 2, f::leather);
+  line(layer, 18, 55, 48, 23, f::black);
+  line(layer, 16, 83, 44, 69, f::black);
+  for (int i = 0; i < 4; ++i) {  // boulders at its foot
+    const int cx = 6 + i * 8, cy = 166 + (i % 2) * 5;
+    fill_ellipse(layer, cx, cy, 8, 7, f::black);
+    fill_ellipse(layer, cx, cy, 7, 6, middle);
+    fill_ellipse(layer, cx - 2, cy - 2, 3, 2, light);
+  }
+  fill_rect(layer, 0, 174, 33, 26, ground);
+  keep_band_narrow(layer);
+}
+
+// ---- The forest --------------------------------------------------------------
+
+void foret_backdrop(IndexedImage& s) {
+  vertical_gradient(s, 0, 0, 320, horizon, {light, light, middle});
+  for (int i = 0; i < 22; ++i) {  // far trunks, pale in the mist
+    const int x = noise(i, 0, 21) * 320 / 256, w = 4 + noise(i, 1, 21) % 6;
+    for (int y = 0; y < horizon; ++y)
+      for (int c = x; c < x + w; ++c)
+        if (s.inside(c, y)) s.at(c, y) = std::uint8_t(dither(c, y, 10) ? middle : light);
+  }
+  for (int i = 0; i < 9; ++i) {  // nearer trunks
+    const int x = 20 + i * 34 + noise(i, 0, 22) % 14, w = 7 + noise(i, 1, 22) % 6;
+    for (int y = 0; y < horizon; ++y)
+      for (int c = x; c < x + w; ++c)
+        if (s.inside(c, y)) s.at(c, y) = std::uint8_t(bark(c, y, x, deep, f::black, middle, 23));
+  }
+  for (int x = 0; x < 320; x += 26)  // the canopy
+    foliage(s, x + noise(x, 0, 24) % 12, 12 + noise(x, 1, 24) % 14, 22, 10, deep, middle, x + 25);
+  for (bool right : {false, true}) {  // two mossy cairns
+    patch_feature(s, right, deep, right ? 27 : 26);
+    const int x0 = right ? right_patch_x : left_patch_x;
+    for (int y = patch_top + 8; y < patch_bottom; y += 8) line(s, x0, y, x0 + patch_width - 1, y, f::black);
+  }
+  for (int x = -10; x < 330; x += 18)  // undergrowth along the back of the clearing
+    foliage(s, x, 118 + noise(x, 2, 28) % 8, 14, 5, deep, middle, x + 29);
+  fill_rect(s, 0, patch_bottom, 320, 0, deep);
+  floor_plane(s, horizon, ground, deep, f::leather, 30);
+  for (int i = 0; i < 40; ++i) {  // grass tufts
+    const int x = noise(i, 0, 31) * 320 / 256, y = horizon + 4 + noise(i, 1, 31) * 60 / 256;
+    for (int b = -2; b <= 2; ++b) line(s, x, y, x + b, y - 3 - (b == 0), deep);
+  }
+}
+
+void foret_tree(IndexedImage& layer) {
+  trunk(layer, [](int y) {
+    const int flare = y > 156 ? (y - 156) / 2 : 0;
+    return std::min(24 + int(2 * std::sin(y / 14.0)) + flare, 31);
+  }, f::leather, f::black, middle, 32);
+  foliage(layer, 26, 14, 28, 12, deep, middle, 33);
+  foliage(layer, 44, 40, 14, 8, deep, middle, 34);
+  for (int x = 0; x < 34; x += 8) foliage(layer, x, 176, 8, 4, deep, middle, x + 35);  // ferns
+  fill_rect(layer, 0, 182, 33, 18, ground);
+  keep_band_narrow(layer);
+}
+
+// ---- The throne hall ---------------------------------------------------------
+
+void stone_wall(IndexedImage& s, int top, int bottom) {
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < 320; ++x) {
+      const int course = (y - top) / 12, within = (y - top) % 12;
+      const int joint = (x + (course % 2) * 12) % 24;
+      int colour = middle;
+      if (within == 11 || joint == 23) colour = f::black;
+      else if (within == 0 || joint == 0) colour = light;
+      else if (noise(x, y, course + 40) < 20) colour = deep;
+      s.at(x, y) = std::uint8_t(colour);
+    }
+}
+
+void hanging(IndexedImage& s, int x, int top, int w, int h) {
+  fill_rect(s, x - 1, top - 2, w + 2, 3, f::gold);
+  fill_polygon(s, {{x, top}, {x + w, top}, {x + w, top + h}, {x + w / 2, top + h - 8}, {x, top + h}}, deep);
+  for (int y = top + 2; y < top + h - 6; ++y) s.put(x + 2, y, f::gold), s.put(x + w - 3, y, f::gold);
+  fill_ellipse(s, x + w / 2, top + h / 3, 4, 4, f::gold);
+}
+
+void pillar(IndexedImage& s, int x, int w, int top, int bottom) {
+  for (int y = top; y < bottom; ++y)
+    for (int c = x; c < x + w; ++c) {
+      const int across = c - x;
+      int colour = across < w / 4 ? light : across > w * 3 / 4 ? f::black : middle;
+      if (across == w * 3 / 4 && dither(c, y, 8)) colour = middle;
+      s.put(c, y, std::uint8_t(colour));
+    }
+  fill_rect(s, x - 3, top, w + 6, 4, light);
+  fill_rect(s, x - 3, bottom - 4, w + 6, 4, light);
+  fill_rect(s, x - 3, bottom - 1, w + 6, 1, f::black);
+}
+
+void throne(IndexedImage& s) {
+  const int cx = 160;
+  fill_rect(s, cx - 22, 60, 44, 60, f::black);
+  fill_rect(s, cx - 21, 61, 42, 58, f::gold);
+  fill_rect(s, cx - 18, 64, 36, 52, deep);
+  fill_polygon(s, {{cx - 22, 61}, {cx, 48}, {cx + 22, 61}}, f::gold);
+  fill_ellipse(s, cx, 58, 4, 4, f::white);
+  for (int y = 68; y < 112; y += 6) fill_rect(s, cx - 1, y, 2, 3, f::gold);
+  fill_rect(s, cx - 26, 112, 52, 8, f::leather);       // the seat
+  fill_rect(s, cx - 26, 112, 52, 1, f::gold);
+  for (int step = 0; step < 3; ++step) {               // the dais
+    const int y = 120 + step * 5, half = 34 + step * 10;
+    fill_rect(s, cx - half, y, 2 * half, 5, light);
+    fill_rect(s, cx - half, y + 4, 2 * half, 1, f::black);
+  }
+}
+
+void trone_backdrop(IndexedImage& s) {
+  stone_wall(s, 0, horizon);
+  for (int x : {28, 262}) pillar(s, x, 30, 0, horizon);
+  for (int x : {70, 226}) hanging(s, x, 8, 24, 80);
+  throne(s);
+  for (bool right : {false, true}) {  // two alcoves, each with a candle
+    patch_feature(s, right, f::black, right ? 42 : 41);
+    const int x0 = right ? right_patch_x : left_patch_x;
+    fill_rect(s, x0 + 14, patch_top + 14, 4, 10, f::white);
+    fill_rect(s, x0 + 15, patch_top + 10, 2, 3, f::gold);
+    fill_rect(s, x0 + 11, patch_top + 24, 10, 2, f::gold);
+  }
+  for (int y = horizon; y < 200; ++y)  // flagstones in perspective
+    for (int x = 0; x < 320; ++x) {
+      const double depth = 40.0 / (y - 96);
+      const int row = int(depth * 10), col = int(std::floor((x - 160) * depth / 4));
+      const bool dark = (row + col) % 2 != 0;
+      s.at(x, y) = std::uint8_t(dark && dither(x, y, 6) ? f::leather : ground);
+    }
+  for (int y = horizon; y < 200; ++y) {  // the carpet down from the dais
+    const int half = 14 + (y - horizon) / 3;
+    fill_rect(s, 160 - half, y, 2 * half, 1, deep);
+    s.put(160 - half, y, f::gold), s.put(160 + half - 1, y, f::gold);
+  }
+}
+
+void trone_tree(IndexedImage& layer) {
+  pillar(layer, 0, 26, 0, 200);
+  fill_rect(layer, 0, 180, 33, 20, ground);
+  fill_polygon(layer, {{26, 20}, {60, 20}, {30, 60}, {30, 168}, {22, 170}, {22, 40}}, deep);
+  line(layer, 26, 20, 60, 20, f::gold);
+  line(layer, 60, 20, 30, 60, f::gold);
+  fill_rect(layer, 22, 168, 9, 3, f::gold);
+  keep_band_narrow(layer);
+}
+
+// ---- The arena -------------------------------------------------------------
+
+void crowd(IndexedImage& s, int top, int bottom) {
+  static constexpr int looks[] = {f::skin, f::leather, f::gold, f::fighter_a, f::fighter_b, f::white, f::steel};
+  fill_rect(s, 0, top, 320, bottom - top, deep);
+  for (int row = top; row < bottom - 4; row += 8) {
+    fill_rect(s, 0, row + 7, 320, 1, f::black);
+    for (int x = (row / 8) % 2 * 3; x < 320; x += 6) {
+      const int look = looks[noise(x, row, 50) % 7];
+      fill_rect(s, x, row + 3, 5, 4, look);
+      fill_rect(s, x + 1, row, 3, 3, noise(x, row, 51) < 200 ? f::skin : f::leather);
+    }
+  }
+}
+
+void arene_backdrop(IndexedImage& s) {
+  vertical_gradient(s, 0, 0, 320, 40, {light, light});
+  for (int i = 0; i < 6; ++i)
+    for (int b = 0; b < 4; ++b)
+      fill_ellipse(s, noise(i, 0, 52) * 320 / 256 + b * 9, 8 + noise(i, 1, 52) % 18 - (b % 2) * 3, 9, 4, f::white);
+  crowd(s, 26, 64);
+  for (int y = 64; y < patch_bottom; ++y)  // the upper wall with the two gates
+    for (int x = 0; x < 320; ++x)
+      s.at(x, y) = std::uint8_t(((y - 64) % 10 == 9 || (x + ((y - 64) / 10) * 8) % 16 == 0) ? deep : middle);
+  fill_rect(s, 0, 64, 320, 2, light);
+  for (bool right : {false, true}) {
+    fill_patch_shape(s, right, f::patch);
+    const int x0 = right ? right_patch_x : left_patch_x;
+    fill_rect(s, x0 + 3, patch_top + 11, patch_width - 6, patch_bottom - patch_top - 11, f::black);
+    for (int x = x0 + 4; x < x0 + patch_width - 4; x += 4) fill_rect(s, x, patch_top + 11, 1, 9, f::steel);
+    fill_rect(s, x0 + 3, patch_top + 19, patch_width - 6, 1, f::steel);
+  }
+  for (int y = patch_bottom; y < horizon; ++y)  // the arena wall
+    for (int x = 0; x < 320; ++x)
+      s.at(x, y) = std::uint8_t(y < patch_bottom + 2 ? light : (dither(x, y, 5) ? f::leather : deep));
+  for (int x = 40; x < 300; x += 40) {  // shields on the wall
+    fill_ellipse(s, x, 118, 7, 7, f::black);
+    fill_ellipse(s, x, 118, 6, 6, (x / 40) % 2 ? f::steel : f::gold);
+    fill_ellipse(s, x, 118, 2, 2, f::leather);
+  }
+  floor_plane(s, horizon, ground, middle, middle, 53);
+}
+
+void arene_tree(IndexedImage& layer) {
+  for (int y = 0; y < 200; ++y)  // the end of the stand: a sandstone tower
+    for (int x = 0; x < 28; ++x) {
+      int colour = x < 4 ? light : x > 24 ? f::black : middle;
+      if (y % 12 == 11 || (x + (y / 12) % 2 * 12) % 24 == 12) colour = deep;
+      layer.at(x, y) = std::uint8_t(colour);
+    }
+  for (int x = 0; x < 32; x += 8) fill_rect(layer, x, 0, 5, 6, middle);  // battlements
+  fill_rect(layer, 0, 6, 32, 3, deep);
+  fill_rect(layer, 0, 186, 33, 14, ground);
+  fill_polygon(layer, {{26, 30}, {44, 34}, {38, 42}, {44, 50}, {26, 54}}, f::fighter_a);  // pennant
+  line(layer, 26, 20, 26, 58, f::leather);
+  keep_band_narrow(layer);
+}
+
+}  // namespace
+
+void fill_patch_shape(IndexedImage& image, bool right, int colour) {
+  const int x0 = right ? right_patch_x : left_patch_x;
+  fill_rect(image, right ? x0 : x0 + 8, patch_top, 24, 8, colour);
+  fill_rect(image, x0, patch_top + 8, patch_width, patch_bottom - patch_top - 8, colour);
+}
+
+const std::array<Scenery, 4> sceneries = {{
+    {"plaine", 0, plaine_backdrop, plaine_tree},
+    {"foret", 1, foret_backdrop, foret_tree},
+    {"trone", 2, trone_backdrop, trone_tree},
+    {"arene", 3, arene_backdrop, arene_tree},
+}};
+
+}  // namespace assetgen::stage
