@@ -36,7 +36,9 @@ Point leave_on_esc(World& world, Platform& p) {
   return Point::round_setup;
 }
 
-Point step(Point at, World& world, Platform& p) {
+}  // namespace
+
+Point run_step(Point at, World& world, Platform& p) {
   switch (at) {
     case Point::frame_top: return frame_top(world, p);
     case Point::sorcerer_checks: return sorcerer_checks(world, p);
@@ -58,13 +60,11 @@ Point step(Point at, World& world, Platform& p) {
   return Point::main_menu;
 }
 
-}  // namespace
-
 void run_fight(World& world, Platform& p, const FrameWatcher& watch) {
   Point at = Point::round_setup;
   while (at != Point::main_menu) {
     if (at == Point::frame_end && watch) watch(world);
-    at = step(at, world, p);
+    at = run_step(at, world, p);
   }
 }
 

@@ -44,6 +44,9 @@ using FrameWatcher = std::function<void(const World&)>;
 // menu (Esc during a game in progress).
 void run_fight(World& world, platform::Platform& p, const FrameWatcher& watch = {});
 
+// Runs the step at a fixed point; returns the point to go on at.
+Point run_step(Point at, World& world, platform::Platform& p);
+
 // The steps, one per fixed point. Each returns the point to go on at.
 Point frame_top(World& world, platform::Platform& p);
 Point sorcerer_checks(World& world, platform::Platform& p);

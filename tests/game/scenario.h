@@ -1,0 +1,45 @@
+// Plays the whole program on the headless platform from a script of key
+// presses, and keeps what a scenario checks: the trace, the records at the end
+// of every fight frame, the presented frames, the sounds and the error boxes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/records.h"
+#include "platform/headless/headless_platform.h"
+
+namespace scenario {
+
+using platform::Key;
+using platform::Script;
+
+// Where the generated PC/ tree lies.
+std::string asset_root();
+
+struct Played {
+  int status = 0;
+  std::unique_ptr<platform::HeadlessPlatform> platform;
+  std::vector<game::World> frames;  // the records at the end of every fight frame
+
+  const std::vector<std::string>& trace() const { return platform->trace_lines(); }
+  // The lines of the trace that begin with `prefix`.
+  std::vector<std::string> lines(std::string_view prefix) const;
+  // The lines that are not frame lines: the flow of screens, rounds, sounds.
+  std::vector<std::string> flow() const;
+  // The records of the first frame with this clock in the given round (0 = first).
+  const game::World& at_clock(game::Clock clock, int round = 0) const;
+};
+
+Played play(const Script& script, const std::string& root = asset_root());
+
+// From program start: a key ends the splash at 100 ms, another the title at
+// 300 ms; the main menu waits from then on. The cursor is left at 500 ms.
+Script to_main_menu();
+
+// Then "2 players" and a stage: the fight starts at about 900 ms.
+Script to_two_player_fight(Key stage = Key::digit1);
+
+}  // namespace scenario

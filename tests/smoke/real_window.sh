@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Plays the game as a person would, in a virtual X display: splash, title,
+# menu, "2 players", a stage, a few seconds of fight, Esc, "7- EXIT" and a key.
+# Checks the window's caption, that the menu and the fight are drawn (and
+# differ), and that the program ends with status 0.
+#   real_window.sh GAME_BINARY SCREENSHOT_FOLDER
+set -uo pipefail
+
+game=$1
+shots=$2
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+
+for tool in Xvfb xdotool xdpyinfo import convert compare; do
+  command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/setup installs it)"; exit 1; }
+done
+
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A display number nobody uses.
+display=""
+for n in $(seq 91 140); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || fail "no free X display number"
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+
+# The video goes to the X display; the sound stays on the dummy driver.
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+timeout 120 "$game" &
+game_pid=$!
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^KORVALEN PC$' 2>/dev/null | head -n1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window captioned KORVALEN PC"
+echo "window $window: $(xprop -id "$window" WM_NAME 2>/dev/null)"
+
+# Keys go to the window that has the focus; each is held long enough for the
+# game to see it held after its wait for a key.
+press() {
+  xdotool windowfocus "$window" 2>/dev/null
+  xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"
+  sleep "${2:-0.5}"
+}
+shot() { import -window "$window" "$shots/$1.png" || fail "screenshot $1"; }
+
+# Draws something: more than one colour.
+drawn() {
+  local colours
+  colours=$(convert "$shots/$1.png" -format %k info:)
+  [ "$colours" -gt 1 ] || fail "$1 is blank ($colours colour)"
+}
+
+sleep 1
+shot splash
+press Return           # the splash ends on a key
+press Return 1         # the title ends on a key
+shot menu
+press 2                # 2 players
+shot stage_choice
+press 1 3              # the wasteland; a few seconds of fight
+shot fight
+press Escape 1         # back to the menu
+shot menu_again
+press 7 1              # exit: "Press any key to continue"
+shot exit_prompt
+press space 0.5
+
+status=""
+for _ in $(seq 100); do
+  if ! kill -0 "$game_pid" 2>/dev/null; then wait "$game_pid"; status=$?; game_pid=""; break; fi
+  sleep 0.1
+done
+[ -n "$status" ] || fail "the game did not end after the exit key"
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+
+for name in splash menu stage_choice fight menu_again exit_prompt; do drawn "$name"; done
+differing=$(compare -metric AE "$shots/menu.png" "$shots/fight.png" null: 2>&1)
+[ "${differing%% *}" != "0" ] || fail "the menu and the fight look the same"
+echo "menu and fight differ in $differing pixels"
+echo "smoke: the game played through in a real window"
