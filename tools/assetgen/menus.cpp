@@ -1,7 +1,249 @@
+// The menu pictures. The menus show every picture in the nearest colours of
+// the standard VGA palette, so these are drawn in that palette's own entries
+// (the very table the game's screen uses): what is drawn is what is shown.
+#include <cmath>
+#include <numbers>
+
 #include "families.h"
+#include "paint.h"
+#include "platform/vga_palette.h"
 
 namespace assetgen {
+namespace {
 
-void make_menus(const std::string&) {}
+using namespace paint;
+
+std::vector<Rgb> vga_colours() {
+  std::vector<Rgb> colours;
+  for (const auto& c : platform::vga::palette) colours.push_back({c.red, c.green, c.blue});
+  return colours;
+}
+
+// Named entries of the VGA palette. Its wheels of 24 hues start at 32: three
+// brightnesses (bright, middle, dark), each strong, pale and paler.
+namespace vga {
+constexpr int hue(int wheel, int step) { return 32 + 24 * wheel + step; }
+constexpr int grey(int level) { return 16 + level; }  // 0 black to 15 white
+enum Wheel { bright = 0, bright_pale = 1, bright_paler = 2, middle = 3, middle_pale = 4,
+             dark = 6, dark_pale = 7 };
+namespace step {
+enum { blue = 0, violet = 2, magenta = 4, red = 8, orange = 10, amber = 11, yellow = 12, green = 16,
+       cyan = 20, sky = 22 };
+}
+constexpr int black = 0, white = 15, dark_red = 4, brown = 6;
+constexpr int gold = hue(bright, step::amber), gold_light = hue(bright_pale, step::yellow), gold_dark = hue(middle, step::orange);
+constexpr int skin = hue(bright_paler, step::orange), skin_shade = hue(bright_pale, step::orange);
+constexpr int hair = hue(middle, step::orange + 1), leather = hue(dark, step::orange);
+constexpr int blue_light = hue(bright_pale, step::sky), blue = hue(bright, step::sky), blue_dark = hue(middle, step::sky);
+constexpr int green_light = hue(bright_pale, step::green), green = hue(bright, step::green + 1), green_dark = hue(middle, step::green);
+constexpr int night = hue(dark, step::blue), dusk = hue(dark_pale, step::blue), dusk_light = hue(middle_pale, step::blue);
+constexpr int steel = grey(11), steel_light = grey(14), steel_dark = grey(7);
+}  // namespace vga
+
+IndexedImage vga_picture(int w, int h, int fill = vga::black) { return IndexedImage(w, h, vga_colours(), std::uint8_t(fill)); }
+
+// ---- Shared motifs -----------------------------------------------------------
+
+// A sword pointing up, its cross-guard at (x, guard_y).
+void sword(IndexedImage& image, int x, int tip_y, int guard_y, int half_width) {
+  fill_polygon(image, {{x, tip_y}, {x + half_width + 1, tip_y + 2 * half_width}, {x + half_width + 1, guard_y},
+                       {x - half_width, guard_y}, {x - half_width, tip_y + 2 * half_width}}, vga::steel);
+  fill_rect(image, x, tip_y + 2, 1, guard_y - tip_y - 2, vga::steel_light);
+  fill_rect(image, x - 3 * half_width - 2, guard_y, 6 * half_width + 5, half_width + 1, vga::gold);
+  fill_rect(image, x - 1, guard_y + half_width + 1, 3, 4 * half_width + 2, vga::leather);
+  fill_ellipse(image, x, guard_y + 5 * half_width + 4, half_width + 1, half_width + 1, vga::gold);
+}
+
+// Letters in metal: lit gold at the top running to bronze at the foot, with a
+// black outline and a drop shadow. Returns nothing; centred on centre_x.
+void metal_title(IndexedImage& image, int centre_x, int top, const char* text, int scale) {
+  const int w = text_width(text, scale), h = 7 * scale, x = centre_x - w / 2;
+  IndexedImage mask(w + 8, h + 8, image.palette, 0);
+  draw_text(mask, 4, 4, text, scale, 1);
+  const int ramp[] = {vga::gold_light, vga::gold_light, vga::gold, vga::gold, vga::hue(vga::bright, vga::step::orange),
+                      vga::gold_dark, vga::brown};
+  for (int pass = 0; pass < 3; ++pass)  // shadow, outline, then the letters
+    for (int y = 0; y < mask.height; ++y)
+      for (int col = 0; col < mask.width; ++col) {
+        if (!mask.at(col, y)) continue;
+        const int px = x - 4 + col, py = top - 4 + y;
+        if (pass == 0) fill_rect(image, px + 2, py + 3, 2, 2, vga::black);
+        if (pass == 1) fill_rect(image, px - 1, py - 1, 3, 3, vga::black);
+        if (pass == 2) {
+          const int band = std::min((y - 4) * 7 / h, 6);
+          image.put(px, py, std::uint8_t(ramp[band]));
+        }
+      }
+}
+
+// A night sky over far mountains: the backdrop of the splash and credits.
+void night_backdrop(IndexedImage& image, int horizon, int seed) {
+  vertical_gradient(image, 0, 0, image.width, horizon, {vga::black, vga::night, vga::dusk, vga::dusk_light});
+  for (int i = 0; i < image.width * horizon / 180; ++i) {
+    const int x = noise(i, 0, seed) * image.width / 256, y = noise(i, 1, seed) * horizon / 300;
+    image.put(x, y, std::uint8_t(noise(i, 2, seed) < 60 ? vga::white : vga::grey(9)));
+  }
+  for (int x = 0; x < image.width; ++x) {
+    const int top = horizon - 10 - ridge(x, 40, seed) * 34 / 255 - ridge(x, 9, seed + 1) * 6 / 255;
+    fill_rect(image, x, top, 1, image.height - top, vga::hue(vga::dark, vga::step::blue + 1));
+    const int near = horizon + 4 - ridge(x, 70, seed + 2) * 20 / 255;
+    fill_rect(image, x, near, 1, image.height - near, vga::black);
+  }
+}
+
+// ---- The pictures ----------------------------------------------------------------
+
+IndexedImage splash() {
+  IndexedImage image = vga_picture(320, 200);
+  night_backdrop(image, 150, 80);
+  fill_ellipse(image, 160, 78, 58, 58, vga::black);  // a shield with the maker's mark
+  fill_ellipse(image, 160, 78, 55, 55, vga::gold_dark);
+  fill_ellipse(image, 160, 78, 51, 51, vga::blue_dark);
+  sword(image, 160, 22, 112, 3);
+  metal_title(image, 160, 62, "QM", 6);
+  metal_title(image, 160, 160, "PRESENTS", 2);
+  return image;
+}
+
+// The title: the logo over a duel at dusk. Rows 104-175 between x 56 and 263
+// stay free of anything that matters: the menus print over that band.
+IndexedImage title() {
+  IndexedImage image = vga_picture(320, 200);
+  night_backdrop(image, 130, 81);
+  fill_ellipse(image, 160, 128, 44, 14, vga::hue(vga::middle, vga::step::orange));  // the setting sun
+  fill_rect(image, 0, 130, 320, 70, vga::black);
+  for (int side : {0, 1}) {  // two swords crossed behind the logo
+    const int dir = side ? 1 : -1;
+    thick_line(image, 160 - dir * 120, 94, 160 + dir * 70, 8, 5, vga::steel);
+    thick_line(image, 160 - dir * 120, 93, 160 + dir * 70, 7, 1, vga::steel_light);
+    thick_line(image, 160 - dir * 128, 98, 160 - dir * 108, 84, 7, vga::gold);
+  }
+  metal_title(image, 160, 34, "KORVALEN", 5);
+  fill_rect(image, 40, 84, 240, 2, vga::gold_dark);
+  fill_rect(image, 40, 86, 240, 1, vga::brown);
+  return image;
+}
+
+// The window icon: a shield in the two fighters' colours under a sword.
+IndexedImage icon() {
+  IndexedImage image = vga_picture(32, 32, 255);
+  image.palette[255] = {255, 0, 255};
+  image.transparent = 255;
+  fill_polygon(image, {{3, 4}, {29, 4}, {29, 16}, {16, 30}, {3, 16}}, vga::black);
+  fill_polygon(image, {{5, 6}, {16, 6}, {16, 27}, {5, 15}}, vga::blue);
+  fill_polygon(image, {{16, 6}, {27, 6}, {27, 15}, {16, 27}}, vga::green);
+  sword(image, 16, 0, 20, 1);
+  return image;
+}
+
+// A fighter's portrait, head and shoulders, in the fighter's colours.
+IndexedImage portrait(int tunic, int tunic_light, int tunic_dark, bool bearded) {
+  IndexedImage image = vga_picture(40, 72);
+  fill_polygon(image, {{2, 71}, {4, 46}, {12, 38}, {28, 38}, {36, 46}, {38, 71}}, tunic);  // shoulders
+  fill_polygon(image, {{4, 71}, {6, 48}, {12, 41}, {14, 71}}, tunic_light);
+  fill_polygon(image, {{30, 71}, {30, 46}, {36, 48}, {37, 71}}, tunic_dark);
+  thick_line(image, 8, 44, 32, 71, 4, vga::leather);  // sword belt
+  fill_ellipse(image, 8, 46, 6, 5, vga::steel);        // shoulder guard
+  fill_ellipse(image, 7, 44, 3, 2, vga::steel_light);
+  fill_rect(image, 16, 30, 9, 10, vga::skin_shade);    // neck
+  fill_ellipse(image, 20, 20, 10, 13, vga::skin);      // face
+  fill_rect(image, 24, 10, 5, 22, vga::skin_shade);
+  fill_ellipse(image, 20, 9, 11, 6, vga::hair);        // hair and headband
+  fill_rect(image, 9, 11, 23, 3, tunic);
+  fill_rect(image, 15, 18, 3, 2, vga::black);          // eyes, brows
+  fill_rect(image, 23, 18, 3, 2, vga::black);
+  fill_rect(image, 14, 16, 5, 1, vga::hair);
+  fill_rect(image, 22, 16, 5, 1, vga::hair);
+  fill_rect(image, 19, 20, 2, 6, vga::skin_shade);     // nose, mouth
+  fill_rect(image, 17, 28, 7, 1, vga::brown);
+  if (bearded) {
+    fill_polygon(image, {{11, 24}, {29, 24}, {26, 35}, {14, 35}}, vga::hair);
+    fill_rect(image, 17, 28, 7, 1, vga::black);
+  }
+  return image;
+}
+
+// An arrow from the centre out toward (dx, dy) (a unit step of the eight
+// directions), its shaft from radius `from` to the tip at radius `to`.
+void arrow(IndexedImage& image, int cx, int cy, int dx, int dy, int from, int to, int colour) {
+  const double scale = (dx && dy) ? 0.7071 : 1.0;
+  auto at = [&](double r, double side) {
+    return Point{int(std::lround(cx + (dx * r - dy * side) * scale)), int(std::lround(cy + (dy * r + dx * side) * scale))};
+  };
+  const Point tip = at(to, 0), base_left = at(to - 10, -7), base_right = at(to - 10, 7);
+  const Point start = at(from, 0), neck = at(to - 9, 0);
+  thick_line(image, start.x, start.y, neck.x, neck.y, 4, vga::black);
+  thick_line(image, start.x, start.y, neck.x, neck.y, 3, colour);
+  fill_polygon(image, {tip, base_left, base_right}, colour);
+}
+
+// The stick diagrams of the control pages: a stick in the middle and an
+// arrow toward each of the eight captions printed around the picture. The
+// corners, where the diagonal captions overlap the picture, stay empty.
+IndexedImage controls(bool attack) {
+  IndexedImage image = vga_picture(120, 120);
+  const int cx = 60, cy = 60;
+  const int colour = attack ? vga::hue(vga::bright, vga::step::orange) : vga::blue_light;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx || dy) arrow(image, cx, cy, dx, dy, 20, (dx && dy) ? 48 : 50, colour);
+  fill_ellipse(image, cx, cy + 6, 17, 9, vga::grey(5));   // the base
+  fill_ellipse(image, cx, cy + 4, 15, 7, vga::steel_dark);
+  fill_rect(image, cx - 2, cy - 10, 5, 14, vga::steel);   // the stick
+  fill_ellipse(image, cx, cy - 12, 6, 6, vga::dark_red);
+  fill_ellipse(image, cx - 2, cy - 14, 2, 2, vga::hue(vga::bright_pale, vga::step::red));
+  if (attack) {  // the attack button, lit
+    const int bx = cx + 9, by = cy + 5;
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * std::numbers::pi / 4;
+      line(image, bx, by, bx + int(std::lround(8 * std::cos(a))), by + int(std::lround(6 * std::sin(a))), vga::gold_light);
+    }
+    fill_ellipse(image, bx, by, 4, 3, vga::black);
+    fill_ellipse(image, bx, by, 3, 2, vga::hue(vga::bright, vga::step::yellow));
+  }
+  return image;
+}
+
+// The credits picture: the castle the tale ends in, under two crossed swords
+// and the fighters' two banners.
+IndexedImage team() {
+  IndexedImage image = vga_picture(240, 160);
+  night_backdrop(image, 128, 82);
+  fill_ellipse(image, 190, 30, 12, 12, vga::grey(14));  // the moon
+  fill_ellipse(image, 195, 27, 11, 11, vga::night);
+  const int wall = vga::grey(3), lit = vga::hue(vga::bright, vga::step::amber);
+  fill_rect(image, 70, 96, 100, 64, wall);  // the keep and its towers
+  for (int x : {58, 150}) {
+    fill_rect(image, x, 70, 32, 90, wall);
+    for (int b = 0; b < 4; ++b) fill_rect(image, x + b * 9, 64, 5, 6, wall);
+  }
+  for (int b = 0; b < 11; ++b) fill_rect(image, 70 + b * 9, 90, 5, 6, wall);
+  fill_polygon(image, {{106, 160}, {106, 132}, {120, 120}, {134, 132}, {134, 160}}, vga::black);
+  for (Point w : {Point{70, 90}, Point{162, 90}, Point{92, 110}, Point{144, 110}}) fill_rect(image, w.x, w.y, 4, 7, lit);
+  for (int side : {-1, 1}) {  // crossed swords over the gate
+    thick_line(image, 120 - side * 44, 64, 120 + side * 40, 4, 4, vga::steel);
+    thick_line(image, 120 - side * 44, 63, 120 + side * 40, 3, 1, vga::steel_light);
+    thick_line(image, 120 - side * 50, 68, 120 - side * 38, 58, 6, vga::gold);
+  }
+  for (int side : {0, 1}) {  // the two banners on the towers
+    const int x = side ? 166 : 74, colour = side ? vga::green : vga::blue;
+    fill_rect(image, x, 40, 1, 24, vga::grey(10));
+    fill_polygon(image, {{x + 1, 40}, {x + 17, 44}, {x + 1, 50}}, colour);
+  }
+  return image;
+}
+
+}  // namespace
+
+void make_menus(const std::string& root) {
+  write_gif(root, "PC/menu/quon.gif", splash());
+  write_gif(root, "PC/menu/titre.gif", title());
+  write_gif(root, "PC/menu/icone.gif", icon());
+  write_png(root, "PC/menu/playerA.png", portrait(vga::blue, vga::blue_light, vga::blue_dark, false));
+  write_png(root, "PC/menu/playerB.png", portrait(vga::green, vga::green_light, vga::green_dark, true));
+  write_gif(root, "PC/menu/controls1.gif", controls(false));
+  write_gif(root, "PC/menu/controls2.gif", controls(true));
+  write_bmp(root, "PC/menu/team.bmp", team());
+}
 
 }  // namespace assetgen
