@@ -164,7 +164,7 @@ TEST(ProgramEnd, WaitsForAKeyTypedAfterTheExitEntry) {
   EXPECT_GE(no_key.platform->clock_ms(), 5000u);
 }
 
-// A copy of the asset tree with one file missing, made of links to the real one.
+// A copy of the asset tree with one file missing.
 class AssetsLacking {
  public:
   explicit AssetsLacking(const std::string& missing)
@@ -175,7 +175,7 @@ class AssetsLacking {
     for (const auto& entry : fs::recursive_directory_iterator(source)) {
       const fs::path relative = fs::relative(entry.path(), asset_root());
       if (entry.is_directory()) fs::create_directories(root_ / relative);
-      else if (relative.generic_string() != missing) fs::create_symlink(entry.path(), root_ / relative);
+      else if (relative.generic_string() != missing) fs::copy_file(entry.path(), root_ / relative);
     }
   }
   ~AssetsLacking() { fs::remove_all(root_); }

@@ -9,7 +9,7 @@ set -uo pipefail
 game=$1
 shots=$2
 mkdir -p "$shots"
-rm -f "$shots"/*.png
+rm -f "$shots"/*.png "$shots"/.*.png
 
 for tool in Xvfb xdotool xdpyinfo import convert compare; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/setup installs it)"; exit 1; }
@@ -59,9 +59,9 @@ echo "window $window: $(xprop -id "$window" WM_NAME 2>/dev/null)"
 press() {
   xdotool windowfocus "$window" 2>/dev/null
   xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"
-  sleep "${2:-0.5}"
 }
-shot() { import -window "$window" "$shots/$1.png" || fail "screenshot $1"; }
+shot() { import -window "$window" "$1" 2>/dev/null; }
+differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1)" != "0" ]; }
 
 # Draws something: more than one colour.
 drawn() {
@@ -70,30 +70,50 @@ drawn() {
   [ "$colours" -gt 1 ] || fail "$1 is blank ($colours colour)"
 }
 
-sleep 1
-shot splash
-press Return           # the splash ends on a key
-press Return 1         # the title ends on a key
-shot menu
-press 2                # 2 players
-shot stage_choice
-press 1 3              # the wasteland; a few seconds of fight
-shot fight
-press Escape 1         # back to the menu
-shot menu_again
-press 7 1              # exit: "Press any key to continue"
-shot exit_prompt
-press space 0.5
+# Presses a key and waits until the window shows something new, which is
+# kept as NAME.png. A key that comes before the game waits for one is not
+# seen (the game only takes keys that go down while it waits): after three
+# seconds with nothing new, it is pressed again.
+advance() {
+  local key=$1 name=$2 before="$shots/.before.png" now="$shots/.now.png"
+  shot "$before"
+  for _ in 1 2 3; do
+    press "$key"
+    for _ in $(seq 15); do
+      sleep 0.2
+      shot "$now" && differs "$before" "$now" && { mv "$now" "$shots/$name.png"; return; }
+    done
+  done
+  fail "nothing new on the screen after $key (waiting for $name)"
+}
 
+# The splash: the window's first picture.
+for _ in $(seq 50); do
+  shot "$shots/splash.png" && [ "$(convert "$shots/splash.png" -format %k info:)" -gt 1 ] && break
+  sleep 0.2
+done
+advance Return title      # the splash ends on a key
+advance Return menu       # the title ends on a key
+advance 2 stage_choice    # 2 players
+advance 1 fight_start     # the wasteland
+sleep 3                   # a few seconds of fight
+shot "$shots/fight.png"
+advance Escape menu_again # back to the menu
+advance 7 exit_prompt     # exit: "Press any key to continue"
+
+# Any new key ends the program.
 status=""
-for _ in $(seq 100); do
-  if ! kill -0 "$game_pid" 2>/dev/null; then wait "$game_pid"; status=$?; game_pid=""; break; fi
-  sleep 0.1
+for _ in 1 2 3; do
+  press space
+  for _ in $(seq 30); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then wait "$game_pid"; status=$?; game_pid=""; break 2; fi
+    sleep 0.1
+  done
 done
 [ -n "$status" ] || fail "the game did not end after the exit key"
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 
-for name in splash menu stage_choice fight menu_again exit_prompt; do drawn "$name"; done
+for name in splash title menu stage_choice fight menu_again exit_prompt; do drawn "$name"; done
 differing=$(compare -metric AE "$shots/menu.png" "$shots/fight.png" null: 2>&1)
 [ "${differing%% *}" != "0" ] || fail "the menu and the fight look the same"
 echo "menu and fight differ in $differing pixels"
