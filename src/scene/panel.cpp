@@ -1,0 +1,154 @@
+#include "scene/panel.h"
+
+#include <array>
+#include <string>
+
+namespace game {
+namespace {
+
+using platform::Platform;
+using platform::TextBackground;
+
+constexpr int full_block = 219;  // covers the whole 8x8 cell in the text colour
+
+constexpr int eraser_colour = 1;
+constexpr int patch_colour = 2;
+constexpr int digit_colour = 3;
+
+constexpr int panel_row = 6;
+constexpr int score_a_column = 13;
+constexpr int number_column = 20;  // the level or the timer
+constexpr int score_b_column = 24;
+
+// Fighter B's field is fighter A's moved 34 columns to the right, emptied in
+// the same order: the lower row from its right-hand end, then the upper row.
+constexpr int field_a_column = 1;
+constexpr int field_b_column = 35;
+constexpr int field_width = 6;
+constexpr int full_energy = 12;
+
+// For energy 0 to 11, the block of fighter A's field painted over at that
+// value (energy 0 covers the whole field; its entry is not used).
+constexpr std::array<TextCell, full_energy> energy_blocks_a = {{
+    {0, 0},
+    {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6},
+    {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6},
+}};
+
+void print_blocks(Platform& p, int row, int column, int count) {
+  p.locate_text(row, column);
+  p.print_text(Platform::repeat_char(count, full_block));
+}
+
+void cover_field(Platform& p, int column) {
+  print_blocks(p, 1, column, field_width);
+  print_blocks(p, 2, column, field_width);
+}
+
+// The two patches mirror each other about the middle of the screen.
+void paint_patch(Platform& p, int top_column, int column) {
+  print_blocks(p, 10, top_column, 3);
+  for (int row = 11; row <= 13; ++row) print_blocks(p, row, column, 4);
+}
+
+std::string two_digits(int value) {
+  std::string text = std::to_string(value);
+  return value < 10 ? "0" + text : text;
+}
+
+void print_level_or_timer(const World& world, Platform& p) {
+  const int value =
+      world.round.game_mode == GameMode::solo ? world.ladder.level : world.round.timer;
+  p.locate_text(panel_row, number_column);
+  p.print_text(two_digits(value));
+}
+
+// Five digits are all the panel has room for: a score that outgrows them
+// starts again from 0.
+void keep_score_in_panel(Fighter& f) {
+  if (f.score > 99999) f.score = 0;
+}
+
+void print_scores(World& world, Platform& p) {
+  keep_score_in_panel(world.a);
+  keep_score_in_panel(world.b);
+  p.locate_text(panel_row, score_a_column);
+  p.print_text(score_digits(world.a.score));
+  p.locate_text(panel_row, score_b_column);
+  p.print_text(score_digits(world.b.score));
+}
+
+// Only the block of the current value is painted: the blocks of the higher
+// values went on the frames when the energy stood there, one point at a time.
+void paint_energy_field(const Fighter& f, bool fighter_b, Platform& p) {
+  if (f.energy <= 0) {
+    cover_field(p, fighter_b ? field_b_column : field_a_column);
+  } else if (const auto block = energy_block(f.energy, fighter_b)) {
+    print_blocks(p, block->row, block->column, 1);
+  }
+}
+
+void print_version_caption(const World& world, Platform& p) {
+  if (!world.round.show_version) return;
+  p.locate_text(18, 16);
+  p.print_text("QM VERSION");
+  p.locate_text(19, 19);
+  p.print_text("2012");
+}
+
+}  // namespace
+
+std::optional<TextCell> energy_block(int energy, bool fighter_b) {
+  if (energy <= 0 || energy >= full_energy) return std::nullopt;
+  TextCell cell = energy_blocks_a[static_cast<std::size_t>(energy)];
+  if (fighter_b) cell.column += field_b_column - field_a_column;
+  return cell;
+}
+
+std::string score_digits(int score) {
+  std::string digits = std::to_string(score);
+  if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
+  return digits;
+}
+
+void draw_floor_strip(const World& world, Platform& p) {
+  p.draw_image(world.media.floor_image, 32, 96);
+}
+
+void erase_panel_fields(Platform& p) {
+  p.set_text_colour(eraser_colour);
+  print_blocks(p, panel_row, score_a_column, 5);
+  print_blocks(p, panel_row, score_b_column, 5);
+  print_blocks(p, panel_row, number_column, 2);
+}
+
+void cover_for_end_game(const World& world, Platform& p) {
+  const LadderState& ladder = world.ladder;
+  if (ladder.game_result != GameResult::perdu && ladder.sorcerer_state == SorcererState::non) {
+    return;
+  }
+  p.set_text_colour(patch_colour);
+  paint_patch(p, 15, 14);
+  // The right patch waits for fighter A to come back in to the princess.
+  if (!world.a.walking_off && ladder.closing_scene) paint_patch(p, 24, 24);
+  // No round set-up comes after the last round to draw the fields afresh.
+  p.set_text_colour(eraser_colour);
+  cover_field(p, field_a_column);
+  cover_field(p, field_b_column);
+}
+
+void draw_panel(World& world, Platform& p) {
+  p.set_text_background(TextBackground::transparent);
+  p.set_text_colour(digit_colour);
+  print_level_or_timer(world, p);
+  print_scores(world, p);
+
+  p.set_text_background(TextBackground::opaque);
+  p.set_text_colour(eraser_colour);
+  paint_energy_field(world.a, false, p);
+  paint_energy_field(world.b, true, p);
+
+  print_version_caption(world, p);
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+// The first stretch of every fight frame's drawing: the floor strip over the
+// fighters' band, the score panel on row 6, both energy fields in the top
+// corners, the covers of the end of the game, and the version caption.
+//
+// The page is never cleared during a fight: the stage picture, drawn once a
+// round, carries both full energy fields, and every frame only paints over
+// it. The panel's fields are painted over with colour-1 blocks and their
+// digits printed on top in colour 3; an energy block is gone for good once it
+// is painted over.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/records.h"
+#include "platform/platform.h"
+
+namespace game {
+
+// A text cell of the page: row 1-25, column 1-40.
+struct TextCell {
+  int row;
+  int column;
+};
+
+// The block of an energy field that is painted over while the fighter's
+// energy stands at `energy` (11 down to 1): none at 12 or more, and none at
+// 0 or less, where the whole field goes.
+std::optional<TextCell> energy_block(int energy, bool fighter_b);
+
+// The score as the panel shows it: five digits with leading zeros.
+std::string score_digits(int score);
+
+// At draw_frame: the floor strip redrawn over the band the fighters stand in.
+void draw_floor_strip(const World& world, platform::Platform& p);
+
+// The panel's three fields painted over in colour 1, ready for their digits.
+void erase_panel_fields(platform::Platform& p);
+
+// In the sorcerer encounter, the closing scene and a lost one-player game:
+// the end-game patches and both energy fields covered whole.
+void cover_for_end_game(const World& world, platform::Platform& p);
+
+// At panel_numbers: the level (one-player) or the timer (two-player), the
+// scores (a score past 99999 starts again from 0), the energy fields and,
+// while asked for, the version caption.
+void draw_panel(World& world, platform::Platform& p);
+
+}  // namespace game
