@@ -1,0 +1,17 @@
+# Fails when a source file under src/ outside src/platform/sdl/ includes an
+# SDL header: the game and the shared platform core must not know SDL.
+file(GLOB_RECURSE sources "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
+set(offenders "")
+foreach(source IN LISTS sources)
+  if(source MATCHES "/src/platform/sdl/")
+    continue()
+  endif()
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL2/)?SDL")
+  if(includes)
+    list(APPEND offenders "${source}")
+  endif()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " listed)
+  message(FATAL_ERROR "SDL headers included outside src/platform/sdl/:\n  ${listed}")
+endif()
