@@ -1,0 +1,203 @@
+#include "platform/headless/script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  Key key;
+};
+
+constexpr NamedKey named_keys[] = {
+    {"space", Key::space},     {"enter", Key::enter},         {"esc", Key::escape},
+    {"up", Key::up},           {"down", Key::down},           {"left", Key::left},
+    {"right", Key::right},     {"lshift", Key::lshift},       {"rshift", Key::rshift},
+    {"lctrl", Key::lctrl},     {"capslock", Key::capslock},   {"numlock", Key::numlock},
+    {"pause", Key::pause},     {"scrolllock", Key::scrolllock},
+};
+
+Key offset_key(Key first, int offset) {
+  return static_cast<Key>(static_cast<int>(first) + offset);
+}
+
+std::vector<std::string_view> split_words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t pos = 0;
+  while (true) {
+    pos = line.find_first_not_of(" \t", pos);
+    if (pos == std::string_view::npos) return words;
+    const std::size_t stop = std::min(line.find_first_of(" \t", pos), line.size());
+    words.push_back(line.substr(pos, stop - pos));
+    pos = stop;
+  }
+}
+
+template <typename Number>
+Number number(std::string_view word, std::string_view what) {
+  Number value{};
+  const auto [rest, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc{} || rest != word.data() + word.size())
+    throw std::invalid_argument("bad " + std::string(what) + " '" + std::string(word) + "'");
+  return value;
+}
+
+Key named_key(std::string_view word) {
+  if (const auto key = key_from_name(word)) return *key;
+  throw std::invalid_argument("unknown key '" + std::string(word) + "'");
+}
+
+void expect_words(const std::vector<std::string_view>& words, std::size_t count,
+                  std::string_view form) {
+  if (words.size() != count)
+    throw std::invalid_argument("expected '<ms> " + std::string(form) + "'");
+}
+
+void require(bool holds, const std::string& message) {
+  if (!holds) throw std::invalid_argument(message);
+}
+
+// One non-blank, non-comment line, added to the script.
+void parse_line(Script& script, std::string_view line) {
+  const auto words = split_words(line);
+  require(words.size() >= 2, "expected '<ms> <event> ...'");
+  script.at(number<std::uint64_t>(words[0], "time"));
+  const std::string_view verb = words[1];
+  if (verb == "down" || verb == "up") {
+    expect_words(words, 3, std::string(verb) + " <key>");
+    const Key key = named_key(words[2]);
+    verb == "down" ? script.down(key) : script.up(key);
+  } else if (verb == "axis") {
+    expect_words(words, 5, "axis <pad> <axis> <raw value>");
+    script.axis(number<int>(words[2], "pad"), number<int>(words[3], "axis"),
+                number<int>(words[4], "raw value"));
+  } else if (verb == "button") {
+    expect_words(words, 5, "button <pad> <button> <0|1>");
+    const std::string_view state = words[4];
+    require(state == "0" || state == "1", "button state must be 0 or 1");
+    script.button(number<int>(words[2], "pad"), number<int>(words[3], "button"), state == "1");
+  } else if (verb == "box") {
+    expect_words(words, 3, "box <yes|no>");
+    require(words[2] == "yes" || words[2] == "no", "box answer must be yes or no");
+    script.box(words[2] == "yes");
+  } else if (verb == "end") {
+    expect_words(words, 2, "end");
+    script.end();
+  } else {
+    throw std::invalid_argument("unknown event '" + std::string(verb) + "'");
+  }
+}
+
+}  // namespace
+
+ScriptError::ScriptError(int line, const std::string& message)
+    : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
+
+std::optional<Key> key_from_name(std::string_view name) {
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return offset_key(Key::a, name[0] - 'a');
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+    return offset_key(Key::digit0, name[0] - '0');
+  if (name.size() == 3 && name.starts_with("kp") && name[2] >= '0' && name[2] <= '9')
+    return offset_key(Key::kp0, name[2] - '0');
+  for (const auto& named : named_keys)
+    if (named.name == name) return named.key;
+  return std::nullopt;
+}
+
+Script Script::parse(std::string_view text) {
+  Script script;
+  int line_number = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t stop = std::min(text.find('\n', pos), text.size());
+    std::string_view line = text.substr(pos, stop - pos);
+    pos = stop + 1;
+    ++line_number;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] == '#') continue;
+    try {
+      parse_line(script, line);
+    } catch (const std::invalid_argument& error) {
+      throw ScriptError(line_number, error.what());
+    }
+  }
+  return script;
+}
+
+Script& Script::at(std::uint64_t ms) {
+  require(ms >= cursor_, "time " + std::to_string(ms) + " is before " + std::to_string(cursor_));
+  cursor_ = ms;
+  return *this;
+}
+
+Script& Script::after(std::uint64_t ms) { return at(cursor_ + ms); }
+
+Script& Script::down(Key key) {
+  require(key != Key::unknown && key != Key::count, "not a key");
+  return add({.kind = ScriptEvent::Kind::key_down, .key = key});
+}
+
+Script& Script::up(Key key) {
+  require(key != Key::unknown && key != Key::count, "not a key");
+  return add({.kind = ScriptEvent::Kind::key_up, .key = key});
+}
+
+Script& Script::tap(Key key, std::uint64_t hold_ms) { return down(key).after(hold_ms).up(key); }
+
+Script& Script::axis(int pad, int axis, int raw) {
+  require(axis >= 0 && axis < max_axes, "axis must be 0-" + std::to_string(max_axes - 1));
+  require(raw >= -32768 && raw <= 32767, "raw value must be -32768..32767");
+  declare_pad(pad, axis + 1, 0);
+  return add({.kind = ScriptEvent::Kind::axis, .pad = pad, .index = axis, .value = raw});
+}
+
+Script& Script::button(int pad, int button, bool down) {
+  require(button >= 0 && button < max_buttons,
+          "button must be 0-" + std::to_string(max_buttons - 1));
+  declare_pad(pad, 0, button + 1);
+  return add({.kind = ScriptEvent::Kind::button, .pad = pad, .index = button, .value = down});
+}
+
+Script& Script::pad(int pad, int axes, int buttons) {
+  require(axes >= 0 && axes <= max_axes && buttons >= 0 && buttons <= max_buttons,
+          "a gamepad has 0-" + std::to_string(max_axes) + " axes and 0-" +
+              std::to_string(max_buttons) + " buttons");
+  declare_pad(pad, 0, 0);
+  pads_[pad] = {axes, buttons};
+  return *this;
+}
+
+Script& Script::box(bool yes) { return add({.kind = ScriptEvent::Kind::box, .value = yes}); }
+
+Script& Script::end() { return add({.kind = ScriptEvent::Kind::end}); }
+
+std::uint64_t Script::end_ms() const {
+  const auto explicit_end = std::find_if(events_.begin(), events_.end(), [](const ScriptEvent& e) {
+    return e.kind == ScriptEvent::Kind::end;
+  });
+  if (explicit_end != events_.end()) return explicit_end->at_ms;
+  return (events_.empty() ? 0 : events_.back().at_ms) + tail_ms;
+}
+
+Script& Script::add(ScriptEvent event) {
+  event.at_ms = cursor_;
+  events_.push_back(event);
+  return *this;
+}
+
+// Pads are numbered in the order the system lists them, so naming pad 1
+// means a pad 0 is there too. A pad grows to hold the axes and buttons that
+// events name.
+void Script::declare_pad(int pad, int axes, int buttons) {
+  require(pad >= 0 && pad < max_pads, "pad must be 0-" + std::to_string(max_pads - 1));
+  if (static_cast<int>(pads_.size()) <= pad) pads_.resize(pad + 1);
+  pads_[pad].axes = std::max(pads_[pad].axes, axes);
+  pads_[pad].buttons = std::max(pads_[pad].buttons, buttons);
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+// An input script for the headless platform: what a player does, and when,
+// in virtual milliseconds from program start. Written as text (the runner's
+// script files, one event a line) or built in code by tests:
+//
+//   Script().at(1000).down(Key::digit2).at(1100).up(Key::digit2).at(9000).end()
+//
+// Text form, one event a line (blank lines and lines starting with '#' are
+// ignored; times never go backwards):
+//   <ms> down <key>          <ms> up <key>
+//   <ms> axis <pad> <axis> <raw -32768..32767>
+//   <ms> button <pad> <button> <0|1>
+//   <ms> box <yes|no>        the answer to the next error box
+//   <ms> end                 the player ends the program
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input.h"
+
+namespace platform {
+
+// A line of a script text that cannot be read; line is 1-based.
+class ScriptError : public std::runtime_error {
+ public:
+  ScriptError(int line, const std::string& message);
+  int line() const { return line_; }
+
+ private:
+  int line_;
+};
+
+struct ScriptEvent {
+  enum class Kind { key_down, key_up, axis, button, box, end };
+  std::uint64_t at_ms = 0;
+  Kind kind = Kind::end;
+  Key key = Key::unknown;  // key_down, key_up
+  int pad = 0;             // axis, button
+  int index = 0;           // the axis or button number
+  int value = 0;           // axis: raw value; button: 1 down, 0 up; box: 1 Yes, 0 No
+};
+
+// A gamepad as the headless system lists it.
+struct PadShape {
+  int axes = 2;
+  int buttons = 1;
+};
+
+class Script {
+ public:
+  // Limits that keep a typo from declaring thousands of gamepads.
+  static constexpr int max_pads = 8;
+  static constexpr int max_axes = 32;
+  static constexpr int max_buttons = 32;
+  // A script without an end line ends this long after its last event, so a
+  // headless run always stops by itself.
+  static constexpr std::uint64_t tail_ms = 60'000;
+
+  // Reads the text form; throws ScriptError naming the first bad line.
+  static Script parse(std::string_view text);
+
+  // The builder: events land at the cursor, which only moves forward.
+  // A bad argument throws std::invalid_argument.
+  Script& at(std::uint64_t ms);
+  Script& after(std::uint64_t ms);
+  Script& down(Key key);
+  Script& up(Key key);
+  Script& tap(Key key, std::uint64_t hold_ms = 50);  // down, then up hold_ms later (the cursor follows)
+  Script& axis(int pad, int axis, int raw);
+  Script& button(int pad, int button, bool down);
+  // Declares a gamepad with the given shape (an axis or button event
+  // declares its pad, and every pad below it, with at least the default shape).
+  Script& pad(int pad, int axes, int buttons);
+  Script& box(bool yes);
+  Script& end();
+
+  const std::vector<ScriptEvent>& events() const { return events_; }
+  // The gamepads the system lists, numbered from 0.
+  const std::vector<PadShape>& pads() const { return pads_; }
+  // When the run ends: the first end line, else tail_ms after the last event.
+  std::uint64_t end_ms() const;
+
+ private:
+  Script& add(ScriptEvent event);
+  void declare_pad(int pad, int axes, int buttons);
+
+  std::uint64_t cursor_ = 0;
+  std::vector<ScriptEvent> events_;
+  std::vector<PadShape> pads_;
+};
+
+// The script names of keys ("a", "7", "space", "kp4", "rshift", ...).
+std::optional<Key> key_from_name(std::string_view name);
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+// The headless runner as a person uses it: a script file in, a trace out.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string output;  // standard output and standard error
+};
+
+Outcome run_runner(const std::string& arguments) {
+  Outcome outcome;
+  const std::string command = std::string(HEADLESS_RUNNER) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return outcome;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    outcome.output.append(buffer, n);
+  const int raw = pclose(pipe);
+  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return outcome;
+}
+
+std::string script_file(const std::string& name, const std::string& text) {
+  const auto file = std::filesystem::path(::testing::TempDir()) / name;
+  std::ofstream(file) << text;
+  return file.string();
+}
+
+TEST(HeadlessRunner, TraceEndsWithTheExitLine) {
+  const Outcome outcome = run_runner(script_file("ends.script", "# at once\n0 end\n"));
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_TRUE(outcome.output.ends_with("exit 0\n")) << outcome.output;
+}
+
+TEST(HeadlessRunner, BadScriptOrUsageExitsWithTwo) {
+  const Outcome bad = run_runner(script_file("bad.script", "0 down a\n10 down nokey\n"));
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.output.find("line 2: unknown key 'nokey'"), std::string::npos) << bad.output;
+
+  EXPECT_EQ(run_runner("").status, 2);
+  EXPECT_EQ(run_runner("no-such-file.script").status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// headless-runner SCRIPT: plays an input script against the whole game on the
+// headless platform, from program start, and prints the trace as it happens:
+// the game's lines (screen, round, frame), the platform's (sound, loop, stop,
+// error) and, last, "exit <status>". The pictures and sounds are the PC/ tree
+// beside this program. Exits 0 once the game has ended, 2 on a bad script.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "game/program.h"
+#include "platform/headless/headless_platform.h"
+
+namespace {
+
+// The folder of this program, where PC/ lies.
+std::string program_folder(const char* argv0) {
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) return self.parent_path().string();
+  return std::filesystem::absolute(argv0).parent_path().string();
+}
+
+bool read_file(const std::string& file, std::string& text) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  text = contents.str();
+  return !in.bad();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: headless-runner SCRIPT\n";
+    return 2;
+  }
+  std::string text;
+  if (!read_file(argv[1], text)) {
+    std::cerr << "headless-runner: cannot read " << argv[1] << "\n";
+    return 2;
+  }
+  platform::Script script;
+  try {
+    script = platform::Script::parse(text);
+  } catch (const platform::ScriptError& error) {
+    std::cerr << argv[1] << ": " << error.what() << "\n";
+    return 2;
+  }
+
+  platform::HeadlessPlatform headless(program_folder(argv[0]), std::move(script));
+  headless.start_trace([](const std::string& line) { std::cout << line << std::endl; },
+                       /*keep_lines=*/false);
+  headless.run([](platform::Platform& p) { game::run_program(p); });
+  return 0;
+}
