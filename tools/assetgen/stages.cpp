@@ -76,6 +76,9 @@ IndexedImage compose_trees(IndexedImage& stage, const Scenery& scenery) {
   IndexedImage strip = crop(stage, 0, band_top, strip_width, band_height);
   for (int y = 0; y < band_height; ++y)
     if (layer.at(strip_width - 1, band_top + y) == f::key_red) strip.at(strip_width - 1, y) = f::key_red;
+  // The right edge of the band shows what the mirrored strip paints there,
+  // backdrop and all, so drawing it in front changes nothing but the order.
+  blit(stage, strip, 320 - strip_width + 1, band_top, f::key_red, true);
   return strip;
 }
 

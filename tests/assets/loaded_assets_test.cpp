@@ -1,0 +1,93 @@
+// The generated pictures loaded and drawn by the platform exactly as the fight
+// and the menus do it.
+#include <gtest/gtest.h>
+
+#include "asset_files.h"
+#include "platform/headless/headless_platform.h"
+
+using namespace assets_test;
+using platform::HeadlessPlatform;
+using platform::LoadMode;
+using platform::ScreenMode;
+
+namespace {
+
+class StageOnScreen : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(All, StageOnScreen, testing::Values("plaine", "foret", "trone", "arene"));
+
+// A round's set-up draws the stage; every frame then draws the floor strip and
+// the trees at both edges over it. On an empty arena none of that may change
+// a pixel, and the one-player panel loads on the stage's colours.
+TEST_P(StageOnScreen, FloorAndTreesRepaintThePictureUnchanged) {
+  HeadlessPlatform p(root());
+  const std::string stem = std::string("PC/stage/") + GetParam();
+  p.set_screen_mode(ScreenMode::colours_16);
+  p.clear_screen(0);
+  const auto stage = p.load_image(stem + ".gif", LoadMode::own_palette);
+  ASSERT_LT(stage, -1);
+  p.copy_palette(stage, platform::screen_page);
+  p.draw_image(stage);
+  const auto panel = p.load_image("PC/stage/1PLR.gif");
+  ASSERT_LT(panel, -1);
+  p.set_palette_colour(15, HeadlessPlatform::rgb32_colour(255, 255, 255));
+  const platform::Frame set_up = p.snapshot();
+
+  const auto floor = p.load_image(stem + "FOND.gif", LoadMode::own_palette);
+  const auto tree = p.load_image(stem + "ARBRE.gif", LoadMode::own_palette);
+  ASSERT_LT(floor, -1);
+  ASSERT_LT(tree, -1);
+  p.draw_image(floor, 32, 96);
+  p.set_transparent_colour(p.nearest_palette_index(247, 0, 0), tree);
+  p.draw_image(tree, 0, 96);
+  p.draw_image(tree, 320, 96, 288, 175);
+  EXPECT_TRUE(p.snapshot().pixels == set_up.pixels);
+  EXPECT_TRUE(p.error_boxes().empty());
+}
+
+// The fire on a stage page: its background goes, all of its flame is drawn.
+TEST_P(StageOnScreen, FireKeepsAllOfItsFlame) {
+  HeadlessPlatform p(root());
+  p.set_screen_mode(ScreenMode::colours_16);
+  const auto stage = p.load_image(std::string("PC/stage/") + GetParam() + ".gif", LoadMode::own_palette);
+  p.copy_palette(stage, platform::screen_page);
+  for (int n = 1; n <= 3; ++n) {
+    const std::string path = "PC/sprites/feu" + std::to_string(n) + ".gif";
+    const platform::DecodedPicture file = picture(path);
+    int flame = 0;
+    for (int y = 0; y < file.height; ++y)
+      for (int x = 0; x < file.width; ++x) flame += !(colour_at(file, x, y) == Rgb{255, 0, 0});
+    p.clear_screen(0);
+    const auto fire = p.load_image(path);
+    ASSERT_LT(fire, -1);
+    p.set_transparent_colour(p.nearest_palette_index(255, 0, 0), fire);
+    p.draw_image(fire, 100, 120);
+    const platform::Frame frame = p.snapshot();
+    EXPECT_EQ(std::count_if(frame.pixels.begin(), frame.pixels.end(), [](auto v) { return v != 0; }), flame) << path;
+  }
+  EXPECT_TRUE(p.error_boxes().empty());
+}
+
+// On the menus' VGA page every menu picture shows in exactly its own colours.
+TEST(MenuPictures, ShowInTheirOwnColours) {
+  struct Place { const char* path; int x, y; };
+  for (const Place place : {Place{"PC/menu/titre.gif", 0, 0}, Place{"PC/menu/quon.gif", 0, 0},
+                            Place{"PC/menu/controls1.gif", 100, 40}, Place{"PC/menu/controls2.gif", 100, 40},
+                            Place{"PC/menu/team.bmp", 0, 0}, Place{"PC/menu/playerA.png", 0, 0},
+                            Place{"PC/menu/playerB.png", 280, 0}}) {
+    HeadlessPlatform p(root());
+    p.set_screen_mode(ScreenMode::colours_256);
+    const auto image = p.load_image(place.path);
+    ASSERT_LT(image, -1) << place.path;
+    p.draw_image(image, place.x, place.y);
+    const platform::Frame frame = p.snapshot();
+    const platform::DecodedPicture file = picture(place.path);
+    for (int y = 0; y < file.height; ++y)
+      for (int x = 0; x < file.width && place.x + x < 320; ++x) {
+        const auto shown = frame.colours[frame.pixels[std::size_t(place.y + y) * 320 + place.x + x]];
+        ASSERT_EQ(rgb(shown), colour_at(file, x, y)) << place.path << " " << x << "," << y;
+      }
+    EXPECT_TRUE(p.error_boxes().empty()) << place.path;
+  }
+}
+
+}  // namespace

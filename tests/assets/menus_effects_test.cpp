@@ -1,0 +1,102 @@
+// The menu pictures and the fight's effect pictures: sizes that fit where the
+// game draws them, see-through colours, and colours that come through the
+// palettes they are matched to.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "asset_files.h"
+#include "platform/vga_palette.h"
+
+using namespace assets_test;
+using platform::DecodedPicture;
+
+namespace {
+
+struct Placement {
+  const char* path;
+  int max_width, max_height;
+  bool see_through;
+};
+
+// The largest size that keeps each picture inside its place on the screen.
+const Placement placements[] = {
+    {"PC/menu/quon.gif", 320, 200, false},     {"PC/menu/titre.gif", 320, 200, false},
+    {"PC/menu/icone.gif", 32, 32, true},       {"PC/menu/playerA.png", 40, 72, false},
+    {"PC/menu/playerB.png", 40, 72, false},    {"PC/menu/controls1.gif", 120, 120, false},
+    {"PC/menu/controls2.gif", 120, 120, false}, {"PC/menu/team.bmp", 240, 160, false},
+    // spurts are drawn down to y 118 and must end in the band (y 175)
+    {"PC/sprites/gicle1.gif", 40, 58, true},   {"PC/sprites/gicle2.gif", 40, 58, true},
+    {"PC/sprites/gicle3.gif", 40, 58, true},   {"PC/sprites/sang.gif", 24, 24, true},
+    {"PC/sprites/feu1.gif", 32, 24, false},    {"PC/sprites/feu2.gif", 32, 24, false},
+    {"PC/sprites/feu3.gif", 32, 24, false},
+};
+
+TEST(EffectAndMenuPictures, FitTheirPlaces) {
+  for (const Placement& place : placements) {
+    const DecodedPicture image = picture(place.path);
+    ASSERT_TRUE(image.paletted) << place.path;
+    EXPECT_LE(image.width, place.max_width) << place.path;
+    EXPECT_LE(image.height, place.max_height) << place.path;
+    EXPECT_EQ(image.transparent >= 0, place.see_through) << place.path;
+  }
+  const DecodedPicture splash = picture("PC/menu/quon.gif"), title = picture("PC/menu/titre.gif");
+  EXPECT_EQ(splash.width, 320);
+  EXPECT_EQ(title.height, 200);
+}
+
+// The menus show pictures in the nearest VGA colours: a picture drawn in
+// exactly those colours looks on screen as it was drawn.
+TEST(MenuPictures, UseOnlyVgaColours) {
+  std::set<std::tuple<int, int, int>> vga;
+  for (const auto& c : platform::vga::palette) vga.insert({c.red, c.green, c.blue});
+  for (const char* path : {"PC/menu/quon.gif", "PC/menu/titre.gif", "PC/menu/icone.gif", "PC/menu/playerA.png",
+                           "PC/menu/playerB.png", "PC/menu/controls1.gif", "PC/menu/controls2.gif",
+                           "PC/menu/team.bmp"}) {
+    const DecodedPicture image = picture(path);
+    std::set<int> used(image.indices.begin(), image.indices.end());
+    for (int index : used) {
+      if (index == image.transparent) continue;
+      const Rgb c = rgb(image.palette[index]);
+      EXPECT_TRUE(vga.count({c.r, c.g, c.b})) << path << " colour " << c.r << "," << c.g << "," << c.b;
+    }
+  }
+}
+
+// The diagonal captions of the control pages are printed over the diagrams'
+// corners (12 pixels in from each side, 8-23 and 96-111 down): keep them dark.
+TEST(ControlDiagrams, LeaveTheCaptionCornersEmpty) {
+  for (const char* path : {"PC/menu/controls1.gif", "PC/menu/controls2.gif"}) {
+    const DecodedPicture image = picture(path);
+    for (int top : {8, 96})
+      for (int left : {0, 108})
+        for (int y = top; y < top + 16; ++y)
+          for (int x = left; x < left + 12; ++x)
+            ASSERT_EQ(colour_at(image, x, y), (Rgb{0, 0, 0})) << path << " " << x << "," << y;
+  }
+}
+
+// The fire is drawn with the entry nearest pure red made see-through: on
+// every stage its background vanishes and none of its flame does.
+TEST(SorcerersFire, LosesOnlyItsBackgroundOnEveryStage) {
+  for (const char* stage : {"plaine", "foret", "trone", "arene"}) {
+    const DecodedPicture stage_picture = picture(std::string("PC/stage/") + stage + ".gif");
+    const std::vector<platform::Colour> colours(stage_picture.palette.begin(), stage_picture.palette.begin() + 16);
+    const int key = nearest(colours, {255, 0, 0});
+    for (int n = 1; n <= 3; ++n) {
+      const DecodedPicture fire = picture("PC/sprites/feu" + std::to_string(n) + ".gif");
+      EXPECT_EQ(colour_at(fire, 0, 0), (Rgb{255, 0, 0})) << "feu" << n << " background";
+      int flame = 0;
+      for (int y = 0; y < fire.height; ++y)
+        for (int x = 0; x < fire.width; ++x) {
+          const Rgb c = colour_at(fire, x, y);
+          if (c == Rgb{255, 0, 0}) continue;
+          ++flame;
+          EXPECT_NE(nearest(colours, c), key) << stage << " feu" << n << " " << x << "," << y;
+        }
+      EXPECT_GT(flame, fire.width * fire.height / 4) << "feu" << n;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// The fight screens: what the game needs of each stage's three pictures and
+// of the one-player panel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "asset_files.h"
+
+using namespace assets_test;
+using platform::DecodedPicture;
+
+namespace {
+
+const char* const stages[] = {"plaine", "foret", "trone", "arene"};
+const Rgb key_red{255, 0, 0}, tree_key{247, 0, 0}, white{255, 255, 255};
+
+DecodedPicture stage_file(const std::string& stage, const char* part = "") {
+  return picture("PC/stage/" + stage + part + ".gif");
+}
+
+// The stage's fight colours, entries 0-15 of its picture's palette.
+std::vector<platform::Colour> fight_colours(const DecodedPicture& stage) {
+  return {stage.palette.begin(), stage.palette.begin() + std::min<std::size_t>(16, stage.palette.size())};
+}
+
+class Stage : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(All, Stage, testing::ValuesIn(stages));
+
+TEST_P(Stage, PictureIsOnTheSixteenFightColours) {
+  const DecodedPicture stage = stage_file(GetParam());
+  ASSERT_TRUE(stage.paletted);
+  ASSERT_EQ(stage.width, 320);
+  ASSERT_EQ(stage.height, 200);
+  ASSERT_GE(stage.palette.size(), 16u);
+  EXPECT_LE(*std::max_element(stage.indices.begin(), stage.indices.end()), 15);
+  EXPECT_EQ(rgb(stage.palette[15]), white);
+}
+
+// One entry serves as the see-through key both of the figures (pure red) and
+// of the tree strip (the entry nearest 247, 0, 0); no scenery colour may come
+// near it, or it would vanish too; and blood has a dark red of its own.
+TEST_P(Stage, KeyRedStandsAloneAndBloodHasItsOwnRed) {
+  const std::vector<platform::Colour> colours = fight_colours(stage_file(GetParam()));
+  const int key = nearest(colours, key_red);
+  EXPECT_EQ(rgb(colours[key]), key_red);
+  EXPECT_EQ(nearest(colours, tree_key), key);
+  bool dark_red = false;
+  for (int i = 0; i < int(colours.size()); ++i) {
+    if (i == key) continue;
+    const Rgb c = rgb(colours[i]);
+    EXPECT_GT(distance(c, key_red), 64) << "entry " << i;
+    dark_red |= c.r >= 100 && c.g <= 40 && c.b <= 40;
+  }
+  EXPECT_TRUE(dark_red);
+}
+
+TEST(StageSet, KeyRedIsAtTheSameIndexOnEveryStage) {
+  const int key = nearest(fight_colours(stage_file(stages[0])), key_red);
+  for (const char* stage : stages) EXPECT_EQ(nearest(fight_colours(stage_file(stage)), key_red), key) << stage;
+}
+
+// Panel colour 1 erases under the colour-3 digits and writes the version
+// caption on colour-0 cells: both must read.
+TEST_P(Stage, PanelColoursContrast) {
+  const DecodedPicture stage = stage_file(GetParam());
+  const Rgb background = rgb(stage.palette[0]), eraser = rgb(stage.palette[1]), digits = rgb(stage.palette[3]);
+  EXPECT_GE(distance(eraser, digits), 200);
+  EXPECT_GE(distance(eraser, background), 150);
+}
+
+// Both fields of twelve blocks are in the picture; a lost block is painted
+// over flat in colour 1, so a standing block must hold no colour 1 and show
+// plainly against it.
+TEST_P(Stage, EnergyBlocksStandOutFromTheirCover) {
+  const DecodedPicture stage = stage_file(GetParam());
+  const Rgb cover = rgb(stage.palette[1]);
+  for (int field_x : {0, 272})
+    for (int row = 0; row < 2; ++row)
+      for (int block = 0; block < 6; ++block) {
+        int distinct = 0;
+        for (int y = 8 * row; y < 8 * row + 8; ++y)
+          for (int x = field_x + 8 * block; x < field_x + 8 * block + 8; ++x) {
+            EXPECT_NE(index_at(stage, x, y), 1) << "block at " << x << "," << y;
+            distinct += distance(colour_at(stage, x, y), cover) > 96;
+          }
+        EXPECT_GE(distinct, 48) << "block " << block << " of the field at x " << field_x;
+      }
+}
+
+// The floor strip repaints the fighters' band from x 32 on every frame: it is
+// the stage picture's own band, so the repaint is invisible.
+TEST_P(Stage, FloorStripIsThePicturesBand) {
+  const DecodedPicture stage = stage_file(GetParam()), floor = stage_file(GetParam(), "FOND");
+  ASSERT_TRUE(floor.paletted);
+  ASSERT_EQ(floor.width, 288);
+  ASSERT_EQ(floor.height, 80);
+  EXPECT_EQ(fight_colours(floor), fight_colours(stage));
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 288; ++x)
+      ASSERT_EQ(index_at(floor, x, y), index_at(stage, 32 + x, 96 + y)) << x << "," << y;
+}
+
+// The tree strip is drawn in front at the left edge and mirrored at the right,
+// its see-through pixels on the stage's entry nearest 247, 0, 0. Columns 0-31
+// are the only repaint of the band's left edge, so they hold no see-through
+// pixel; and drawn either way it matches the stage picture beneath.
+TEST_P(Stage, TreeStripMatchesThePictureAtBothEdges) {
+  const DecodedPicture stage = stage_file(GetParam()), tree = stage_file(GetParam(), "ARBRE");
+  ASSERT_TRUE(tree.paletted);
+  ASSERT_EQ(tree.width, 33);
+  ASSERT_EQ(tree.height, 80);
+  EXPECT_EQ(fight_colours(tree), fight_colours(stage));
+  const int see_through = nearest(fight_colours(stage), tree_key);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 33; ++x) {
+      const int index = index_at(tree, x, y);
+      if (x < 32) ASSERT_NE(index, see_through) << x << "," << y;
+      if (index == see_through) continue;
+      ASSERT_EQ(index, index_at(stage, x, 96 + y)) << "left edge " << x << "," << y;
+      if (x > 0) ASSERT_EQ(index, index_at(stage, 320 - x, 96 + y)) << "right edge " << x << "," << y;
+    }
+}
+
+// Drawn at (142, 192) on the bottom row, over the stage, in its own
+// see-through background.
+TEST(OnePlayerPanel, FitsTheBottomRowAndIsSeeThrough) {
+  const DecodedPicture panel = picture("PC/stage/1PLR.gif");
+  ASSERT_TRUE(panel.paletted);
+  EXPECT_LE(panel.width, 320 - 142);
+  EXPECT_LE(panel.height, 8);
+  EXPECT_GE(panel.transparent, 0);
+}
+
+}  // namespace
