@@ -1,0 +1,161 @@
+// Standing, the idle animation and the two walks: what a fighter does when it
+// is not busy with a move. None of these takes a lock of its own, except the
+// idle animation, so the controls and the move choice run on every frame of
+// them and any move can start from them at once.
+#include <array>
+
+#include "fighter/blocks.h"
+
+namespace fighter {
+namespace {
+
+using game::Posture;
+using game::SpriteFrame;
+
+// Hit-zone and weapon rows of the plain, unhurt stance. The weapon rests on a
+// row that is no zone's, so a resting sword can never wound.
+constexpr int legs_row = 20;
+constexpr int weapon_rest_row = 14;
+
+// ---- Standing -----------------------------------------------------------------
+
+// Fighter B stands for the princess in the closing scene; only the plain block
+// knows her, since she is never seen the other way round.
+bool stands_as_princess(const Turn& t) {
+  return t.side.who == Who::b && !t.side.mirrored && t.world.ladder.closing_scene;
+}
+
+// The plain shape a fighter returns to after every move: legs back down, neck
+// bare, weapon at rest behind it, no more hit blood.
+BlockEnd standing(Turn& t) {
+  const bool princess = stands_as_princess(t);
+  t.self.frame_name = princess ? SpriteFrame::ysmera : t.side.frame(SpriteFrame::debout);
+  t.self.neck_exposed = !princess;  // she cannot be beheaded
+  t.self.bleeding = false;
+  t.self.weapon_col = t.back_edge();
+  t.self.legs_row = legs_row;
+  t.self.weapon_row = weapon_rest_row;
+  t.zones_at(t.front_edge());
+  // The computer makes B stand still as a move of its own: a pause that ends
+  // after 40 frames, when it decides again.
+  if (t.side.who == Who::b && t.world.round.game_mode == game::GameMode::solo &&
+      t.elapsed() > 40)
+    t.self.move_lock = false;
+  return BlockEnd::carry_on;
+}
+
+// ---- The idle animation -----------------------------------------------------------
+
+// A fighter left alone shifts its weight. The first 15 frames keep the frame
+// shown before (the standing one).
+constexpr FrameRung idle_rungs[] = {
+    {75, SpriteFrame::attente1}, {60, SpriteFrame::attente2}, {45, SpriteFrame::attente3},
+    {30, SpriteFrame::attente2}, {15, SpriteFrame::attente1},
+};
+constexpr int idle_length = 100;
+
+BlockEnd idling(Turn& t) {
+  t.zones_at(t.front_edge());
+  if (t.elapsed() > idle_length) {
+    t.self.move_lock = false;
+    t.self.idle_frames = 1;
+    t.set(Posture::debout);
+    return BlockEnd::end_turn;
+  }
+  if (const FrameRung* rung = first_rung<FrameRung>(idle_rungs, t.elapsed())) {
+    t.show(rung->frame);
+    return BlockEnd::end_turn;
+  }
+  return BlockEnd::carry_on;
+}
+
+// ---- Walking ---------------------------------------------------------------------
+
+// A walk cycle is four phases of one column each, timed from the cycle's move
+// start: the step counter names the phase the move choice continues with.
+struct WalkPhase {
+  SpriteFrame shown;  // set every frame; none keeps the frame of the last step
+  int step_after;     // the step fires once elapsed passes this (-1: at once)
+  SpriteFrame step_frame;
+};
+
+struct Walk {
+  std::array<WalkPhase, 4> phases;
+  int direction;                    // +1 forward, -1 back
+  int game::Fighter::*step_counter;
+  Posture attack;                   // the blow a walk turns into
+};
+
+constexpr int cycle_end_after = 72;  // phase 4: the fighter stands, a new cycle may begin
+
+// The feet move through the frames one way walking forward, the other way back.
+constexpr Walk forward_walk{
+    {{{SpriteFrame::none, -1, SpriteFrame::marche1},
+      {SpriteFrame::none, 18, SpriteFrame::marche2},
+      {SpriteFrame::marche2, 36, SpriteFrame::marche3},
+      {SpriteFrame::marche3, 54, SpriteFrame::debout}}},
+    +1, &game::Fighter::walk_forward_step, Posture::devant};
+constexpr Walk backward_walk{
+    {{{SpriteFrame::none, -1, SpriteFrame::marche3},
+      {SpriteFrame::none, 18, SpriteFrame::marche2},
+      {SpriteFrame::marche2, 36, SpriteFrame::marche1},
+      {SpriteFrame::marche1, 54, SpriteFrame::debout}}},
+    -1, &game::Fighter::walk_back_step, Posture::decapite};
+
+// Nobody strikes while walking into the arena at a round's start, nor while
+// walking off it at the end: the forward walk is kept from its body chop
+// during the walk-in, the backward walk from its spin during the walk-off.
+bool may_attack_from(const Walk& walk, const Turn& t) {
+  if (!t.self.attack_held) return false;
+  if (walk.direction > 0) return !t.world.round.walk_in;
+  return !t.self.walking_off;
+}
+
+template <const Walk& walk, int phase>
+BlockEnd walking(Turn& t) {
+  t.zones_at(t.front_edge());
+  t.self.weapon_col = t.back_edge();
+  if constexpr (phase < 4) {
+    if (walk.phases[phase].shown != SpriteFrame::none) t.show(walk.phases[phase].shown);
+  } else {
+    t.show(SpriteFrame::debout);
+  }
+  if (may_attack_from(walk, t)) {
+    t.start(walk.attack);
+    return BlockEnd::restart;
+  }
+  if constexpr (phase < 4) {
+    const WalkPhase& step = walk.phases[phase];
+    if (t.elapsed() > step.step_after) {
+      t.self.column += walk.direction * t.side.forward();
+      t.show(step.step_frame);
+      t.self.*walk.step_counter = phase + 1;
+    }
+  } else if (t.elapsed() > cycle_end_after) {
+    t.set(Posture::debout);
+    t.self.move_start = t.world.round.frame_clock;
+    t.self.*walk.step_counter = 0;
+  }
+  return BlockEnd::carry_on;
+}
+
+constexpr BlockEntry blocks[] = {
+    {Posture::debout, standing},
+    {Posture::attente, idling},
+    {Posture::avance, walking<forward_walk, 0>},
+    {Posture::avance1, walking<forward_walk, 1>},
+    {Posture::avance2, walking<forward_walk, 2>},
+    {Posture::avance3, walking<forward_walk, 3>},
+    {Posture::avance4, walking<forward_walk, 4>},
+    {Posture::recule, walking<backward_walk, 0>},
+    {Posture::recule1, walking<backward_walk, 1>},
+    {Posture::recule2, walking<backward_walk, 2>},
+    {Posture::recule3, walking<backward_walk, 3>},
+    {Posture::recule4, walking<backward_walk, 4>},
+};
+
+}  // namespace
+
+std::span<const BlockEntry> standing_and_walking_blocks() { return blocks; }
+
+}  // namespace fighter
