@@ -23,6 +23,14 @@ std::vector<platform::Colour> fight_colours(const DecodedPicture& stage) {
   return {stage.palette.begin(), stage.palette.begin() + std::min<std::size_t>(16, stage.palette.size())};
 }
 
+// A strip of the stage: 80 rows of the band, on the stage's own colours.
+void expect_strip_shape(const DecodedPicture& strip, int width, const DecodedPicture& stage) {
+  ASSERT_TRUE(strip.paletted);
+  ASSERT_EQ(strip.width, width);
+  ASSERT_EQ(strip.height, 80);
+  EXPECT_EQ(fight_colours(strip), fight_colours(stage));
+}
+
 class Stage : public testing::TestWithParam<const char*> {};
 INSTANTIATE_TEST_SUITE_P(All, Stage, testing::ValuesIn(stages));
 
@@ -91,10 +99,8 @@ TEST_P(Stage, EnergyBlocksStandOutFromTheirCover) {
 // the stage picture's own band, so the repaint is invisible.
 TEST_P(Stage, FloorStripIsThePicturesBand) {
   const DecodedPicture stage = stage_file(GetParam()), floor = stage_file(GetParam(), "FOND");
-  ASSERT_TRUE(floor.paletted);
-  ASSERT_EQ(floor.width, 288);
-  ASSERT_EQ(floor.height, 80);
-  EXPECT_EQ(fight_colours(floor), fight_colours(stage));
+  expect_strip_shape(floor, 288, stage);
+  if (testing::Test::HasFatalFailure()) return;
   for (int y = 0; y < 80; ++y)
     for (int x = 0; x < 288; ++x)
       ASSERT_EQ(index_at(floor, x, y), index_at(stage, 32 + x, 96 + y)) << x << "," << y;
@@ -106,10 +112,8 @@ TEST_P(Stage, FloorStripIsThePicturesBand) {
 // pixel; and drawn either way it matches the stage picture beneath.
 TEST_P(Stage, TreeStripMatchesThePictureAtBothEdges) {
   const DecodedPicture stage = stage_file(GetParam()), tree = stage_file(GetParam(), "ARBRE");
-  ASSERT_TRUE(tree.paletted);
-  ASSERT_EQ(tree.width, 33);
-  ASSERT_EQ(tree.height, 80);
-  EXPECT_EQ(fight_colours(tree), fight_colours(stage));
+  expect_strip_shape(tree, 33, stage);
+  if (testing::Test::HasFatalFailure()) return;
   const int see_through = nearest(fight_colours(stage), tree_key);
   for (int y = 0; y < 80; ++y)
     for (int x = 0; x < 33; ++x) {
