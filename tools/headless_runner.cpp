@@ -2,7 +2,9 @@
 // headless platform, from program start, and prints the trace as it happens:
 // the game's lines (screen, round, frame), the platform's (sound, loop, stop,
 // error) and, last, "exit <status>". The pictures and sounds are the PC/ tree
-// beside this program. Exits 0 once the game has ended, 2 on a bad script.
+// beside this program. Exits 0 once the game has ended, 2 on a bad script,
+// 1 when the game fails with an exception.
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -54,6 +56,12 @@ int main(int argc, char** argv) {
   platform::HeadlessPlatform headless(program_folder(argv[0]), std::move(script));
   headless.start_trace([](const std::string& line) { std::cout << line << std::endl; },
                        /*keep_lines=*/false);
-  headless.run([](platform::Platform& p) { game::run_program(p); });
+  try {
+    headless.run([](platform::Platform& p) { game::run_program(p); });
+  } catch (const std::exception& error) {  // a fault of the game, not of the script
+    std::cout.flush();
+    std::cerr << "headless-runner: the game failed: " << error.what() << "\n";
+    return 1;
+  }
   return 0;
 }
