@@ -122,13 +122,14 @@ TEST(HeadlessInput, NoPadInTheScriptMeansNoGamepad) {
 }
 
 TEST(HeadlessRun, EndLineEndsTheProgramAtItsTime) {
-  HeadlessPlatform p(".", Script().at(500).end().at(600).down(Key::a));
+  HeadlessPlatform p(".", Script().at(500).down(Key::b).end().at(600).down(Key::a));
   p.start_trace();
   const int status = p.run([](Platform& game) {
     for (;;) game.wait_key();
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(p.clock_ms(), 500u);
+  EXPECT_TRUE(p.key_held('b'));  // written before the end, at the same time
   EXPECT_FALSE(p.key_held(code_a));  // nothing after the end is applied
   ASSERT_FALSE(p.trace_lines().empty());
   EXPECT_EQ(p.trace_lines().back(), "exit 0");

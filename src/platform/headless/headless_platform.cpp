@@ -22,10 +22,11 @@ HeadlessPlatform::HeadlessPlatform(std::string asset_root, Script script)
     : Platform(asset_root), asset_root_(std::move(asset_root)) {
   // The run ends at the script's first end line, or tail_ms after its last
   // event; nothing after the end is ever applied.
-  const std::uint64_t end_ms = script.end_ms();
-  for (const ScriptEvent& event : script.events())
-    if (event.at_ms < end_ms && event.kind != ScriptEvent::Kind::end) events_.push_back(event);
-  events_.push_back({.at_ms = end_ms, .kind = ScriptEvent::Kind::end});
+  for (const ScriptEvent& event : script.events()) {
+    if (event.kind == ScriptEvent::Kind::end) break;
+    events_.push_back(event);
+  }
+  events_.push_back({.at_ms = script.end_ms(), .kind = ScriptEvent::Kind::end});
 
   for (const PadShape& shape : script.pads())
     pads_.push_back({std::vector<int>(shape.axes, 0), std::vector<bool>(shape.buttons, false)});
