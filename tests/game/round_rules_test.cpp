@@ -242,29 +242,55 @@ TEST(RoundRules, SorcererChecks) {
 }
 
 // A decided round, frame by frame through the whole frame: one wait as the
-// winner is out, the pause of 112 frames timed on A's clock, during which the
-// winner is put back at its edge, a second wait and the advance.
+// winner is out, the pause of 112 frames timed on A's clock, a second wait
+// and the advance.
 TEST(RoundRules, PauseAfterADecidedRound) {
   HeadlessPlatform p(scenario::asset_root(), Script().at(1'000'000).end());
   World w = a_won_and_walked_out(GameMode::vs, Stage::trone);
-  w.a.column = 0;
   Point at = Point::frame_top;
-  game::Clock pause_start = 0, pause_done = 0, moved_back = 0;
+  game::Clock pause_start = 0, pause_done = 0;
   while (at != Point::round_setup) {
     at = run_step(at, w, p);
     if (at != Point::frame_end) continue;
     if (w.round.round_pause && pause_start == 0) pause_start = w.round.frame_clock;
-    if (w.a.column == 1 && moved_back == 0) moved_back = w.round.frame_clock;
     if (w.round.round_pause_done && pause_done == 0) pause_done = w.round.frame_clock;
     ASSERT_LT(w.round.frame_clock, 1000);
   }
   EXPECT_EQ(pause_start, 501);
-  EXPECT_EQ(moved_back, pause_start + 111);
   EXPECT_EQ(pause_done, pause_start + 112);
   EXPECT_EQ(w.round.frame_clock, pause_done + 1);
   EXPECT_EQ(w.round.stage, Stage::arene);
   // 113 frames of 10 ms and two waits of a second.
   EXPECT_NEAR(static_cast<double>(p.clock_ms()), 2000 + 113 * 10, 15);
+}
+
+// The pause's last frames: the winner is put back at its edge for the next
+// round's walk-in, then the pause is over.
+TEST(RoundRules, EndOfThePause) {
+  struct PauseCase {
+    game::Clock after_start;
+    bool winner_back, pause, done;
+  };
+  const PauseCase cases[] = {
+      {110, false, true, false},
+      {111, true, true, false},
+      {112, true, false, true},
+  };
+  for (const PauseCase& c : cases) {
+    for (bool a_won : {true, false}) {
+      SCOPED_TRACE(std::to_string(c.after_start) + (a_won ? " A won" : " B won"));
+      World w = fighting();
+      (a_won ? w.b : w.a).posture = Posture::mortR;
+      w.round.round_pause = true;
+      w.a.move_start = 1000;
+      w.round.frame_clock = 1000 + c.after_start;
+      end_of_pause(w);
+      const Fighter& winner = a_won ? w.a : w.b;
+      EXPECT_EQ(winner.column == (a_won ? 1 : 39), c.winner_back);
+      EXPECT_EQ(w.round.round_pause, c.pause);
+      EXPECT_EQ(w.round.round_pause_done, c.done);
+    }
+  }
 }
 
 TEST(RoundRules, TimerStopsWhileAFighterLiesDead) {
