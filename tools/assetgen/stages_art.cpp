@@ -103,7 +103,7 @@ void plaine_backdrop(IndexedImage& s) {
   for (int x = 0; x < 320; ++x) {  // the near ridge the stones stand on
     const int near_stone = std::min(std::abs(x - 120), std::abs(x - 200));
     const int lift = std::clamp((near_stone - 18) * 16, 0, 255);
-    const int top = patch_bottom + ridge(x, 64, 3) * 22 / 255 * lift / 255;
+    const int top = patch_bottom - ridge(x, 64, 3) * 24 / 255 * lift / 255;
     for (int y = top; y < horizon; ++y)
       s.at(x, y) = std::uint8_t(y < top + 2 ? f::leather : (dither(x, y, 4) ? f::leather : deep));
   }
@@ -129,10 +129,10 @@ void plaine_tree(IndexedImage& layer) {
   for (int i = 0; i < 4; ++i) {  // boulders at its foot
     const int cx = 6 + i * 8, cy = 166 + (i % 2) * 5;
     fill_ellipse(layer, cx, cy, 8, 7, f::black);
-    fill_ellipse(layer, cx, cy, 7, 6, middle);
-    fill_ellipse(layer, cx - 2, cy - 2, 3, 2, light);
+    fill_ellipse(layer, cx, cy, 7, 6, deep);
+    fill_ellipse(layer, cx - 1, cy - 1, 5, 4, f::patch);
+    fill_ellipse(layer, cx - 3, cy - 3, 2, 1, middle);
   }
-  fill_rect(layer, 0, 174, 33, 26, ground);
   keep_band_narrow(layer);
 }
 
@@ -147,10 +147,12 @@ void foret_backdrop(IndexedImage& s) {
         if (s.inside(c, y)) s.at(c, y) = std::uint8_t(dither(c, y, 10) ? middle : light);
   }
   for (int i = 0; i < 9; ++i) {  // nearer trunks
-    const int x = 20 + i * 34 + noise(i, 0, 22) % 14, w = 7 + noise(i, 1, 22) % 6;
+    const int x = 20 + i * 34 + noise(i, 0, 22) % 14, w = 10 + noise(i, 1, 22) % 7;
     for (int y = 0; y < horizon; ++y)
-      for (int c = x; c < x + w; ++c)
-        if (s.inside(c, y)) s.at(c, y) = std::uint8_t(bark(c, y, x, deep, f::black, middle, 23));
+      for (int c = x; c < x + w; ++c) {
+        const int colour = c == x + w - 1 ? f::black : bark(c, y, x, deep, f::black, middle, 23);
+        if (s.inside(c, y)) s.at(c, y) = std::uint8_t(colour);
+      }
   }
   for (int x = 0; x < 320; x += 26)  // the canopy
     foliage(s, x + noise(x, 0, 24) % 12, 12 + noise(x, 1, 24) % 14, 22, 10, deep, middle, x + 25);
@@ -176,8 +178,7 @@ void foret_tree(IndexedImage& layer) {
   }, f::leather, f::black, middle, 32);
   foliage(layer, 26, 14, 28, 12, deep, middle, 33);
   foliage(layer, 44, 40, 14, 8, deep, middle, 34);
-  for (int x = 0; x < 34; x += 8) foliage(layer, x, 176, 8, 4, deep, middle, x + 35);  // ferns
-  fill_rect(layer, 0, 182, 33, 18, ground);
+  for (int x = 2; x < 34; x += 10) foliage(layer, x, 174, 6, 3, deep, middle, x + 35);  // ferns
   keep_band_narrow(layer);
 }
 
@@ -207,8 +208,9 @@ void pillar(IndexedImage& s, int x, int w, int top, int bottom) {
   for (int y = top; y < bottom; ++y)
     for (int c = x; c < x + w; ++c) {
       const int across = c - x;
-      int colour = across < w / 4 ? light : across > w * 3 / 4 ? f::black : middle;
-      if (across == w * 3 / 4 && dither(c, y, 8)) colour = middle;
+      int colour = across < w / 4 ? light : middle;
+      if (across > w * 3 / 4 && dither(c, y, 8)) colour = f::patch;
+      if (across == w - 1) colour = f::black;
       s.put(c, y, std::uint8_t(colour));
     }
   fill_rect(s, x - 3, top, w + 6, 4, light);
@@ -235,8 +237,8 @@ void throne(IndexedImage& s) {
 
 void trone_backdrop(IndexedImage& s) {
   stone_wall(s, 0, horizon);
-  for (int x : {28, 262}) pillar(s, x, 30, 0, horizon);
-  for (int x : {70, 226}) hanging(s, x, 8, 24, 80);
+  for (int x : {44, 252}) pillar(s, x, 24, 0, horizon);
+  for (int x : {78, 218}) hanging(s, x, 8, 24, 80);
   throne(s);
   for (bool right : {false, true}) {  // two alcoves, each with a candle
     patch_feature(s, right, f::black, right ? 42 : 41);
@@ -245,12 +247,14 @@ void trone_backdrop(IndexedImage& s) {
     fill_rect(s, x0 + 15, patch_top + 10, 2, 3, f::gold);
     fill_rect(s, x0 + 11, patch_top + 24, 10, 2, f::gold);
   }
-  for (int y = horizon; y < 200; ++y)  // flagstones in perspective
+  for (int y = horizon; y < 200; ++y)  // flagstones in perspective, seen from the front
     for (int x = 0; x < 320; ++x) {
-      const double depth = 40.0 / (y - 96);
-      const int row = int(depth * 10), col = int(std::floor((x - 160) * depth / 4));
-      const bool dark = (row + col) % 2 != 0;
-      s.at(x, y) = std::uint8_t(dark && dither(x, y, 6) ? f::leather : ground);
+      const double depth = 1.0 / (y - horizon + 12);
+      const double across = (x - 160) * depth * 2.2, along = depth * 260;
+      const bool joint = std::abs(across - std::round(across)) < 0.6 * depth * 4 ||
+                         std::abs(along - std::round(along)) < 0.5 * depth * 12;
+      const bool dark = (int(std::floor(across)) + int(std::floor(along))) % 2 != 0;
+      s.at(x, y) = std::uint8_t(joint ? f::leather : (dark && dither(x, y, 5) ? f::patch : ground));
     }
   for (int y = horizon; y < 200; ++y) {  // the carpet down from the dais
     const int half = 14 + (y - horizon) / 3;
@@ -261,7 +265,6 @@ void trone_backdrop(IndexedImage& s) {
 
 void trone_tree(IndexedImage& layer) {
   pillar(layer, 0, 26, 0, 200);
-  fill_rect(layer, 0, 180, 33, 20, ground);
   fill_polygon(layer, {{26, 20}, {60, 20}, {30, 60}, {30, 168}, {22, 170}, {22, 40}}, deep);
   line(layer, 26, 20, 60, 20, f::gold);
   line(layer, 60, 20, 30, 60, f::gold);
@@ -321,9 +324,8 @@ void arene_tree(IndexedImage& layer) {
     }
   for (int x = 0; x < 32; x += 8) fill_rect(layer, x, 0, 5, 6, middle);  // battlements
   fill_rect(layer, 0, 6, 32, 3, deep);
-  fill_rect(layer, 0, 186, 33, 14, ground);
-  fill_polygon(layer, {{26, 30}, {44, 34}, {38, 42}, {44, 50}, {26, 54}}, f::fighter_a);  // pennant
-  line(layer, 26, 20, 26, 58, f::leather);
+  line(layer, 22, 0, 22, 24, f::leather);  // a pennant over the stand
+  fill_polygon(layer, {{23, 1}, {40, 5}, {34, 8}, {40, 12}, {23, 14}}, f::gold);
   keep_band_narrow(layer);
 }
 
