@@ -11,4 +11,10 @@ namespace fighter {
 // "debout", "attente", and the forward and backward walks.
 std::span<const BlockEntry> standing_and_walking_blocks();
 
+// The two guards, raised and held, and the four chops.
+std::span<const BlockEntry> guard_and_chop_blocks();
+
+// A blow's outcomes: wound, knock-down, parries, recoil, fall, dying, beheaded.
+std::span<const BlockEntry> blow_outcome_blocks();
+
 }  // namespace fighter

@@ -57,8 +57,9 @@ constexpr Name b_end[] = {{P::sorcier}};
 // Every family's blocks, by plain posture.
 std::array<Block, game::Posture_names.size()> collect_blocks() {
   std::array<Block, game::Posture_names.size()> blocks{};
-  for (const BlockEntry& entry : standing_and_walking_blocks())
-    blocks[static_cast<std::size_t>(entry.plain)] = entry.block;
+  for (const auto& family :
+       {standing_and_walking_blocks(), guard_and_chop_blocks(), blow_outcome_blocks()})
+    for (const BlockEntry& entry : family) blocks[static_cast<std::size_t>(entry.plain)] = entry.block;
   return blocks;
 }
 

@@ -1,0 +1,232 @@
+// The two guards and the four sword chops.
+//
+// A guard protects only once it is up: raising it is a short locked move, and
+// only the held guard that follows parries. The head guard covers the head,
+// the body guard the body and the legs; nothing covers the neck.
+//
+// A chop is a locked move of 92 frames: a wind-up, one swing frame that lifts
+// the blade to the row it aims at, one strike frame that thrusts it forward,
+// and a recovery. On the strike frame the fighter also draws back its own
+// zone of that row, so a blow of the same height that meets the strike
+// finds nothing there.
+#include <array>
+#include <span>
+
+#include "fighter/blocks.h"
+#include "game/frame.h"
+
+namespace fighter {
+namespace {
+
+using game::Posture;
+using game::SpriteFrame;
+using F = SpriteFrame;
+
+constexpr int legs_row = 20;  // every guard and chop stands on both feet
+
+// ---- Guards -------------------------------------------------------------------
+
+// The head guard is raised with a step back; it is up on frame 11.
+BlockEnd raising_head_guard(Turn& t) {
+  t.zones_at(t.front_edge());
+  t.self.weapon_col = t.back_edge();
+  t.self.legs_row = legs_row;
+  const game::Clock e = t.elapsed();
+  if (e > 10) {
+    t.self.head_guard_raised = true;
+    t.set(Posture::protegeH);
+    t.self.move_lock = false;
+    return BlockEnd::end_turn;
+  }
+  if (e > 2) return BlockEnd::end_turn;
+  if (e > 1) {
+    t.self.column -= t.side.forward();
+    t.show(F::marche1);
+    return BlockEnd::end_turn;
+  }
+  return BlockEnd::carry_on;
+}
+
+// The body guard covers the neck as it rises: no beheading from here on.
+// Fighter A facing right gets it up fastest.
+BlockEnd raising_body_guard(Turn& t) {
+  t.self.weapon_col = t.back_edge();
+  t.self.legs_row = legs_row;
+  t.zones_at(t.front_edge());
+  t.self.neck_exposed = false;
+  t.show(F::protegeH);  // it rises through the head guard's picture
+  const int up_after = (t.side.who == Who::a && !t.side.mirrored) ? 5 : 10;
+  if (t.elapsed() <= up_after) return BlockEnd::end_turn;
+  t.set(Posture::protegeD);
+  t.self.body_guard_raised = true;
+  t.self.move_lock = false;
+  return BlockEnd::carry_on;  // the held guard shows on this frame already
+}
+
+// A held guard is no move: it lasts while the stick holds it. The attack
+// from behind it is the web spin from the head guard, the head butt from the
+// body guard.
+template <Posture attack, SpriteFrame shown, bool covers_neck>
+BlockEnd holding_guard(Turn& t) {
+  t.self.weapon_col = t.back_edge();
+  t.self.legs_row = legs_row;
+  t.zones_at(t.front_edge());
+  if (covers_neck) t.self.neck_exposed = false;
+  t.show(shown);
+  if (!t.self.attack_held) return BlockEnd::end_turn;
+  t.start(attack);
+  return BlockEnd::restart;
+}
+
+// ---- Chops --------------------------------------------------------------------
+
+enum class Zone { head, neck, body, legs };
+
+int& zone_col(game::Fighter& f, Zone zone) {
+  switch (zone) {
+    case Zone::head: return f.head_col;
+    case Zone::neck: return f.neck_col;
+    case Zone::body: return f.body_col;
+    case Zone::legs: break;
+  }
+  return f.legs_col;
+}
+
+int zone_row(const game::Fighter& f, Zone zone) {
+  switch (zone) {
+    case Zone::head: return f.head_row;
+    case Zone::neck: return f.neck_row;
+    case Zone::body: return f.body_row;
+    case Zone::legs: break;
+  }
+  return f.legs_row;
+}
+
+enum class Act {
+  finish,      // the lock is released, the fighter stands (or crouches)
+  show,        // the frame alone
+  rest,        // the frame (if any) and the weapon back at rest
+  strike,      // the thrust, unless the opponent is in the same chop
+  swing,       // the blade lifted to the target row, with its sound
+  wait,        // nothing
+};
+
+struct ChopRung {
+  int after;
+  Act act;
+  SpriteFrame frame = F::none;
+};
+
+struct Chop {
+  Zone target;               // the zone row the blade is lifted to
+  int reach;                 // columns beyond the back edge of the thrust
+  SpriteFrame wind_up;       // shown before the first rung (none: the frame before stays)
+  std::span<const ChopRung> rungs;
+  Posture ends_in;
+  bool crouched;             // the leg chop keeps all but the legs at the back edge
+};
+
+constexpr ChopRung neck_rungs[] = {
+    {90, Act::finish}, {80, Act::rest, F::cou2}, {61, Act::rest},  {60, Act::strike, F::cou3},
+    {31, Act::wait},   {30, Act::swing, F::cou2}, {5, Act::show, F::cou1},
+};
+
+// The body and leg chops share their timing; fighter B's is slower.
+template <SpriteFrame swung, SpriteFrame struck, int swing, int strike, int recover>
+constexpr std::array<ChopRung, 6> low_chop_rungs = {{
+    {90, Act::finish},
+    {recover - 1, Act::show, swung},
+    {strike, Act::rest, struck},
+    {strike - 1, Act::strike, struck},
+    {swing, Act::wait},
+    {swing - 1, Act::swing, swung},
+}};
+constexpr auto body_rungs_a = low_chop_rungs<F::devant2, F::devant3, 19, 37, 75>;
+constexpr auto body_rungs_b = low_chop_rungs<F::devant2, F::devant3, 21, 41, 81>;
+constexpr auto leg_rungs_a = low_chop_rungs<F::genou2, F::genou3, 19, 37, 75>;
+constexpr auto leg_rungs_b = low_chop_rungs<F::genou2, F::genou3, 21, 41, 81>;
+
+// The overhead chop strikes on frame 46 for both fighters; B raises it later
+// and holds the stroke longer.
+template <int raise, int swing, int recover>
+constexpr std::array<ChopRung, 7> overhead_rungs = {{
+    {90, Act::finish},
+    {recover - 1, Act::show, F::front2},
+    {46, Act::rest, F::front3},
+    {45, Act::strike, F::front3},
+    {swing, Act::wait},
+    {swing - 1, Act::swing, F::front2},
+    {raise - 1, Act::show, F::front1},
+}};
+constexpr auto overhead_rungs_a = overhead_rungs<6, 21, 61>;
+constexpr auto overhead_rungs_b = overhead_rungs<11, 31, 71>;
+
+constexpr Chop neck_chop{Zone::neck, 7, F::none, neck_rungs, Posture::debout, false};
+constexpr Chop body_chop_a{Zone::body, 6, F::devant1, body_rungs_a, Posture::debout, false};
+constexpr Chop body_chop_b{Zone::body, 6, F::devant1, body_rungs_b, Posture::debout, false};
+constexpr Chop leg_chop_a{Zone::legs, 7, F::genou1, leg_rungs_a, Posture::assis2, true};
+constexpr Chop leg_chop_b{Zone::legs, 7, F::genou1, leg_rungs_b, Posture::assis2, true};
+constexpr Chop overhead_chop_a{Zone::head, 7, F::none, overhead_rungs_a, Posture::debout, false};
+constexpr Chop overhead_chop_b{Zone::head, 7, F::none, overhead_rungs_b, Posture::debout, false};
+
+// Two fighters in the same chop at once cross blades: the strike is held
+// back, so neither can be hurt by it. Only fighter A's clash rings.
+BlockEnd strike(Turn& t, const Chop& chop) {
+  if (t.other.posture == t.self.posture) {
+    if (t.side.who == Who::a) game::play_fight_sound(t.world, t.platform, "PC/sound/cling.ogg");
+    return BlockEnd::end_turn;
+  }
+  zone_col(t.self, chop.target) = t.back_edge();
+  t.self.weapon_col = t.back_edge() + chop.reach * t.side.forward();
+  return BlockEnd::end_turn;
+}
+
+BlockEnd play_rung(Turn& t, const Chop& chop, const ChopRung& rung) {
+  if (rung.frame != F::none) t.show(rung.frame);
+  switch (rung.act) {
+    case Act::finish:
+      t.self.move_lock = false;
+      t.set(chop.ends_in);
+      break;
+    case Act::rest: t.self.weapon_col = t.back_edge(); break;
+    case Act::strike: return strike(t, chop);
+    case Act::swing:
+      game::play_fight_sound(t.world, t.platform, "PC/sound/epee.ogg");
+      t.self.weapon_row = zone_row(t.self, chop.target);
+      break;
+    case Act::show:
+    case Act::wait: break;
+  }
+  return BlockEnd::end_turn;
+}
+
+BlockEnd chopping(Turn& t, const Chop& chop) {
+  t.zones_at(chop.crouched ? t.back_edge() : t.front_edge());
+  t.self.legs_col = t.front_edge();
+  t.self.legs_row = legs_row;
+  if (const ChopRung* rung = first_rung(chop.rungs, t.elapsed())) return play_rung(t, chop, *rung);
+  if (chop.wind_up != F::none) t.show(chop.wind_up);
+  return BlockEnd::carry_on;
+}
+
+template <const Chop& for_a, const Chop& for_b>
+BlockEnd chop_block(Turn& t) {
+  return chopping(t, t.side.who == Who::a ? for_a : for_b);
+}
+
+constexpr BlockEntry blocks[] = {
+    {Posture::protegeH1, raising_head_guard},
+    {Posture::protegeH, holding_guard<Posture::araignee, F::protegeH, false>},
+    {Posture::protegeD1, raising_body_guard},
+    {Posture::protegeD, holding_guard<Posture::coupdetete, F::protegeD, true>},
+    {Posture::cou, chop_block<neck_chop, neck_chop>},
+    {Posture::devant, chop_block<body_chop_a, body_chop_b>},
+    {Posture::genou, chop_block<leg_chop_a, leg_chop_b>},
+    {Posture::front, chop_block<overhead_chop_a, overhead_chop_b>},
+};
+
+}  // namespace
+
+std::span<const BlockEntry> guard_and_chop_blocks() { return blocks; }
+
+}  // namespace fighter

@@ -1,0 +1,253 @@
+// What a blow does once it has landed: the one-frame decisions (a wound, a
+// knock-down, a parry on either guard) and what follows them -- the recoil,
+// the fall and getting up, dying, and the beheaded body.
+//
+// The reaction has already set the decision as the fighter's posture and
+// paid the attacker for a wound. The decision takes the energy point, pays
+// the knock-down and the beheading, plays the blow's sound and starts what
+// comes next, in the same frame when that is another decision or a death:
+// a dying posture is the round's verdict, and its block plays from the very
+// frame of the blow.
+#include <span>
+
+#include "fighter/blocks.h"
+#include "game/frame.h"
+
+namespace fighter {
+namespace {
+
+using game::Posture;
+using game::SpriteFrame;
+using F = SpriteFrame;
+
+constexpr int knock_down_points = 100;
+constexpr int kick_or_butt_bonus = 150;
+constexpr int beheading_points = 250;
+
+void sound(Turn& t, const char* path) { game::play_fight_sound(t.world, t.platform, path); }
+
+bool opponent_in(const Turn& t, Posture plain) { return t.other.posture == t.side.posture(plain); }
+
+// A hurt fighter turns its blade and its body away: the opponent has four
+// columns further to reach while it recoils or falls.
+void turn_away(Turn& t) {
+  t.self.weapon_col = t.back_edge();
+  t.zones_at(t.back_edge());
+}
+
+void step_back(Turn& t, int columns) { t.self.column -= columns * t.side.forward(); }
+
+// ---- The decisions ----------------------------------------------------------
+
+BlockEnd wounded(Turn& t) {
+  t.self.idle_frames = 0;
+  turn_away(t);
+  if (opponent_in(t, Posture::coupdepied)) {  // a kick that wounds still throws to the ground
+    t.set(Posture::tombe);
+    return BlockEnd::restart;
+  }
+  t.self.bleeding = true;
+  // The beheading spin takes a bare neck whatever the energy left.
+  if (t.self.neck_exposed && opponent_in(t, Posture::decapite)) {
+    t.start(Posture::mortdecap);
+    sound(t, "PC/sound/decapite.ogg");
+    t.other.score += beheading_points;
+    t.self.bleeding = false;
+    return BlockEnd::carry_on;
+  }
+  t.self.energy -= 1;
+  if (t.self.energy <= 0) {  // the last point goes in silence
+    t.start(Posture::mort);
+    t.self.bleeding = true;
+    return BlockEnd::carry_on;
+  }
+  sound(t, "PC/sound/touche.ogg");
+  t.start(Posture::touche1);
+  return BlockEnd::end_turn;
+}
+
+// Fighter B's own fall sound while it stands on the left, and its own silence.
+const char* fall_sound(const Turn& t) {
+  return t.side.who == Who::b && t.side.mirrored ? "PC/sound/tete.ogg" : "PC/sound/tombe.ogg";
+}
+const char* silence(const Turn& t) {
+  return t.side.who == Who::a ? "PC/sound/rien.wav" : "PC/sound/rien.ogg";
+}
+
+BlockEnd knocked_down(Turn& t) {
+  turn_away(t);
+  t.self.idle_frames = 0;
+  t.self.bleeding = true;
+  t.self.energy -= 1;
+  t.other.score += knock_down_points;
+  // A roll only bowls the fighter over: no point lost, none won.
+  if (opponent_in(t, Posture::rouladeAV)) {
+    t.self.energy += 1;
+    t.self.bleeding = false;
+    t.other.score -= knock_down_points;
+  }
+  const bool kick = opponent_in(t, Posture::coupdepied);
+  const bool butt = opponent_in(t, Posture::coupdetete);
+  if (t.self.energy <= 0) {  // the last point goes in silence; a foot or a head draws no blood
+    t.start(Posture::mort);
+    t.self.bleeding = !(kick || butt);
+    return BlockEnd::carry_on;
+  }
+  sound(t, fall_sound(t));
+  if (kick) sound(t, silence(t));  // a kick's knock-down is heard as silence
+  if (kick || butt) {
+    t.other.score += kick_or_butt_bonus;
+    t.self.bleeding = false;
+    if (butt) sound(t, "PC/sound/coupdetete.ogg");
+  }
+  t.start(Posture::tombe1);
+  return BlockEnd::end_turn;
+}
+
+// The body guard holds, except against the leg chop, which goes under it, and
+// the beheading spin, which gets round it once the neck is covered. Such a
+// wound pays nothing: the reaction paid nothing for the parry.
+BlockEnd parried_on_body(Turn& t) {
+  const bool round_it = !t.self.neck_exposed && opponent_in(t, Posture::decapite);
+  if (round_it || opponent_in(t, Posture::genou)) {
+    t.start(Posture::touche);
+    return BlockEnd::restart;
+  }
+  sound(t, "PC/sound/cling.ogg");
+  t.set(Posture::protegeD);
+  return BlockEnd::end_turn;
+}
+
+// The head guard parries in silence.
+BlockEnd parried_on_head(Turn& t) {
+  t.set(Posture::protegeH);
+  return BlockEnd::end_turn;
+}
+
+// ---- Recoil and fall ----------------------------------------------------------
+
+struct HurtRung {
+  int after;
+  SpriteFrame frame;  // none: the frame shown stays
+  int steps_back = 0;
+  bool blood_stops = false;
+  bool over = false;  // the fighter stands again
+};
+
+// The recoil takes the fighter four columns back in 41 frames.
+constexpr HurtRung recoil_rungs[] = {
+    {40, F::debout, 0, false, true},
+    {30, F::touche4},
+    {21, F::none},
+    {20, F::touche3, 1, true},
+    {11, F::none},
+    {10, F::touche2, 2},
+    {2, F::none},
+    {1, F::touche1, 1},
+    {-1, F::touche1},
+};
+
+// The fall takes it five columns back in 51 frames.
+constexpr HurtRung fall_rungs[] = {
+    {50, F::debout, 1, false, true},
+    {40, F::tombe4},
+    {30, F::tombe3},
+    {20, F::none},
+    {19, F::tombe2, 2, true},
+    {2, F::none},
+    {1, F::none, 2},
+    {-1, F::tombe1},
+};
+
+BlockEnd play_hurt(Turn& t, std::span<const HurtRung> rungs) {
+  const HurtRung* rung = first_rung(rungs, t.elapsed());
+  if (!rung) return BlockEnd::end_turn;
+  if (rung->frame != F::none) t.show(rung->frame);
+  step_back(t, rung->steps_back);
+  if (rung->blood_stops) t.self.bleeding = false;
+  if (rung->over) {
+    t.set(Posture::debout);
+    t.self.move_lock = false;
+  }
+  return BlockEnd::end_turn;
+}
+
+// Fighter B's hit zones stay where the wound left them while it recoils.
+BlockEnd recoiling(Turn& t) {
+  if (t.side.who == Who::a) {
+    t.self.idle_frames = 0;
+    turn_away(t);
+  }
+  return play_hurt(t, recoil_rungs);
+}
+
+BlockEnd falling(Turn& t) {
+  turn_away(t);
+  t.self.idle_frames = 0;
+  return play_hurt(t, fall_rungs);
+}
+
+// ---- Dying --------------------------------------------------------------------
+
+// The winner's pose starts on the loser's first frames of dying: a repeated
+// start keeps it timed from the last of them.
+void opponent_wins(Turn& t, Posture plain) {
+  t.other.posture = t.side.posture(plain);
+  t.other.move_lock = true;
+  t.other.move_start = t.world.round.frame_clock;
+}
+
+BlockEnd dying(Turn& t) {
+  const game::Clock e = t.elapsed();
+  if (e > 31) return BlockEnd::end_turn;  // the winner's kick may turn the body over
+  if (e > 30) {
+    t.show(F::mort2);
+    t.self.bleeding = false;
+  } else {
+    t.show(F::mort1);
+    if (e <= 2) opponent_wins(t, Posture::vainqueurKO);
+  }
+  return BlockEnd::end_turn;
+}
+
+struct BeheadedRung {
+  int after;
+  SpriteFrame frame;  // none: the frame shown stays
+  int spurt;          // the neck's spurt step; -1 leaves it
+};
+
+// The body sinks through four frames while the neck spurts twice.
+constexpr BeheadedRung beheaded_rungs[] = {
+    {160, F::decap4, -1}, {140, F::decap3, -1}, {110, F::none, 0}, {100, F::none, 6},
+    {90, F::none, 5},     {80, F::none, 4},     {70, F::decap2, -1}, {40, F::none, 0},
+    {30, F::none, 3},     {20, F::none, 2},     {10, F::none, 1},
+};
+
+BlockEnd beheaded(Turn& t) {
+  const BeheadedRung* rung = first_rung<BeheadedRung>(beheaded_rungs, t.elapsed());
+  if (!rung) {
+    t.show(F::decap1);
+    opponent_wins(t, Posture::vainqueur);
+    return BlockEnd::end_turn;
+  }
+  if (rung->frame != F::none) t.show(rung->frame);
+  if (rung->spurt >= 0) t.self.neck_spurt_frame = rung->spurt;
+  return BlockEnd::end_turn;
+}
+
+constexpr BlockEntry blocks[] = {
+    {Posture::touche, wounded},
+    {Posture::touche1, recoiling},
+    {Posture::tombe, knocked_down},
+    {Posture::tombe1, falling},
+    {Posture::clingD, parried_on_body},
+    {Posture::clingH, parried_on_head},
+    {Posture::mort, dying},
+    {Posture::mortdecap, beheaded},
+};
+
+}  // namespace
+
+std::span<const BlockEntry> blow_outcome_blocks() { return blocks; }
+
+}  // namespace fighter
