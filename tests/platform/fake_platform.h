@@ -32,6 +32,7 @@ class FakePlatform : public Platform {
 
   // ---- What the test arranges ----
   std::uint64_t clock = 1000;
+  std::uint64_t give_up_at = 3'600'000;  // an hour of the fake clock
   bool answer_yes = true;
   std::function<void()> list_pads = [] {};
   std::map<std::string, DecodedPicture> pictures;  // by the file's full path
@@ -74,6 +75,8 @@ class FakePlatform : public Platform {
     }
     clock = end;
     input().tick(clock);
+    // A wait that never ends is a fault: end the program instead of hanging.
+    if (clock > give_up_at) input().request_quit();
   }
   void present(const Frame& frame) override { presented.push_back(frame); }
   void automatic_presentation(bool on) override { automatic.push_back(on); }

@@ -1,5 +1,7 @@
 // Keyboard and gamepads: key codes, the typed-key buffer, repeats, the pause,
 // the end request and the gamepad contract.
+#include <thread>
+
 #include "fake_platform.h"
 
 namespace platform::testing {
@@ -176,6 +178,30 @@ TEST_F(Keys, AQuitEndsAPauseAndAWait) {
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 0);
   }
+}
+
+TEST_F(Keys, TheEventSideAndTheGameThreadShareInputAndPageSafely) {
+  // Run under a thread sanitizer this shows any unguarded sharing; in a
+  // plain build it still checks that no typed key comes out torn.
+  std::atomic<bool> done{false};
+  std::thread event_side([&] {
+    for (std::uint64_t t = 0; !done; t += 10) {
+      input().key_down(Key::a, t);
+      input().tick(t + 5);
+      input().key_up(Key::a);
+      input().gamepad_axis(0, 0, int(t % 65536) - 32768);
+      (void)p.snapshot();
+    }
+  });
+  for (int i = 0; i < 2000; ++i) {
+    p.key_held('a');
+    if (const std::string key = p.next_typed_key(); !key.empty()) EXPECT_EQ(key, "a");
+    p.set_palette_colour(i % 256, Colour(i));
+    p.print_text("x");
+    p.joystick_axis(0);
+  }
+  done = true;
+  event_side.join();
 }
 
 // ---- Gamepads -----------------------------------------------------------------------
