@@ -1,0 +1,238 @@
+#include "warrior.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "../fight_colours.h"
+
+namespace assetgen::figures {
+
+namespace {
+
+// Moves the figure so that it rests on the ground line, centred on x.
+void settle(IndexedImage& image, std::uint8_t background, int centre_x) {
+  int left = image.width, right = -1, bottom = -1;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (image.at(x, y) != background) left = std::min(left, x), right = std::max(right, x), bottom = y;
+  if (right < 0) return;
+  int dx = centre_x - (left + right + 1) / 2, dy = image.height - 1 - bottom;
+  IndexedImage moved = image;
+  std::fill(moved.pixels.begin(), moved.pixels.end(), background);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (image.at(x, y) != background) moved.put(x + dx, y + dy, image.at(x, y));
+  image = moved;
+}
+
+std::vector<FighterPicture> make_pictures() {
+  constexpr SwordHold one_hand = SwordHold::right_hand;
+  return {
+      // Standing and walking: the stance (the blade upright before the body in
+      // both hands), then a stride cycle of three pictures back to the stance.
+      {"debout.gif", 40, {.sword = 172}},
+      {"marche1.gif", 40, {.y = 50, .right_thigh = 3, .right_shin = -4, .left_thigh = 22, .left_shin = -35}},
+      {"marche2.gif", 40, {.x = 21, .y = 52, .right_thigh = -25, .right_shin = -20, .left_thigh = 30, .left_shin = 8}},
+      {"marche3.gif", 40, {.y = 50, .right_thigh = 25, .right_shin = -30, .left_thigh = -3, .left_shin = -6}},
+      // Idling: the sword lowered, then turned over and looked along.
+      {"attente1.gif", 40, {.spine = 178, .head = 180, .right_upper = 15, .right_fore = 40, .left_upper = 5, .left_fore = 20,
+                            .right_thigh = 10, .right_shin = 0, .left_thigh = -8, .left_shin = -4, .sword = 15, .hold = one_hand}},
+      {"attente2.gif", 48, {.spine = 176, .head = 165, .right_upper = 35, .right_fore = 70, .left_upper = 5, .left_fore = 40,
+                            .right_thigh = 12, .right_shin = 0, .left_thigh = -8, .left_shin = -4, .sword = 45, .hold = one_hand}},
+      {"attente3.gif", 48, {.spine = 178, .head = 160, .right_upper = 60, .right_fore = 105, .left_upper = 10, .left_fore = 80,
+                            .right_thigh = 12, .right_shin = 0, .left_thigh = -8, .left_shin = -4, .sword = 95, .hold = one_hand}},
+      // Jumping: crouched for take-off and landing, legs tucked at the top.
+      {"saut1.gif", 48, {.x = 20, .y = 59, .spine = 158, .head = 165, .right_upper = -30, .right_fore = 40,
+                         .left_upper = -40, .left_fore = -10, .right_thigh = 75, .right_shin = -25,
+                         .left_thigh = 45, .left_shin = -35, .sword = 120, .hold = one_hand}},
+      {"saut2.gif", 48, {.x = 20, .y = 43, .spine = 168, .right_upper = 130, .right_fore = 165,
+                         .left_upper = 100, .left_fore = 130, .right_thigh = 105, .right_shin = 5,
+                         .left_thigh = 85, .left_shin = -15, .left_foot = 70, .sword = 150, .hold = one_hand}},
+      // Crouching: on one knee going down (and the first of dying), then low
+      // with the blade held back for the leg chop's swing.
+      {"assis1.gif", 40, {.x = 20, .y = 61, .spine = 168, .head = 172, .right_thigh = 75, .right_shin = -5,
+                          .left_thigh = 8, .left_shin = -80, .left_foot = 0}},
+      {"assis2.gif", 40, {.x = 17, .y = 64, .spine = 160, .head = 168, .right_upper = 10, .right_fore = -60,
+                          .left_upper = 30, .left_fore = 70, .right_thigh = 85, .right_shin = -15,
+                          .left_thigh = 25, .left_shin = -80, .left_foot = 0, .sword = -100, .hold = one_hand}},
+      // The leg chop, crouched: blade raised behind, then swept out low.
+      {"genou1.gif", 40, {.x = 17, .y = 64, .spine = 165, .head = 170, .right_upper = 190, .right_fore = 230,
+                          .left_upper = 40, .left_fore = 80, .right_thigh = 85, .right_shin = -15,
+                          .left_thigh = 25, .left_shin = -80, .left_foot = 0, .sword = 240, .hold = one_hand}},
+      {"genou3.gif", 64, {.x = 12, .y = 64, .spine = 150, .head = 155, .right_upper = 46, .right_fore = 59,
+                          .left_upper = -40, .left_fore = -60, .right_thigh = 95, .right_shin = -5,
+                          .left_thigh = 20, .left_shin = -85, .left_foot = 0, .sword = 85, .hold = one_hand}},
+      // Rolls: the curled ball at four turns. The game shows the first two
+      // mirrored too, as the turns the other way round the circle.
+      {"roulade1.gif", 40, {}, 45},
+      {"roulade2.gif", 40, {}, 110},
+      {"roulade3.gif", 40, {}, 180},
+      {"roulade5.gif", 40, {}, 290},
+      // Turning round: the stance seen a quarter, half and three quarters round.
+      {"retourne1.gif", 40, {.turn = 45}},
+      {"retourne2.gif", 40, {.turn = 90, .leg_spread = 4}},
+      {"retourne3.gif", 40, {.turn = 135}},
+      // Guards: the blade held flat over the head; held upright before the body.
+      {"protegeH.gif", 48, {.spine = 176, .head = 172, .right_upper = 170, .right_fore = 200, .left_upper = 150,
+                            .left_fore = 165, .sword = 95, .hold = one_hand}},
+      {"protegeD.gif", 48, {.spine = 174, .right_upper = 60, .right_fore = 120, .sword = 8}},
+      // The neck chop: drawn back at neck height, then a flat cut at full reach.
+      {"cou2.gif", 48, {.spine = 176, .right_upper = -40, .right_fore = 60, .left_upper = 20, .left_fore = 70,
+                        .sword = -120, .hold = one_hand}},
+      {"cou3.gif", 73, {.x = 13, .y = 52, .spine = 158, .head = 160, .right_upper = 80, .right_fore = 114,
+                        .left_upper = -20, .left_fore = -50, .right_thigh = 55, .right_shin = 5,
+                        .left_thigh = -30, .left_shin = -25, .sword = 95, .hold = one_hand}},
+      // The body chop: raised over the back shoulder, swung, cut at the body.
+      {"devant1.gif", 40, {.spine = 178, .head = 178, .right_upper = 200, .right_fore = 250, .left_upper = 30,
+                           .left_fore = 90, .sword = 220, .hold = one_hand}},
+      {"devant2.gif", 40, {.spine = 170, .right_upper = 20, .right_fore = 40, .left_upper = 20, .left_fore = 80,
+                           .sword = -80, .hold = one_hand}},
+      {"devant3.gif", 64, {.x = 17, .y = 52, .spine = 168, .head = 168, .right_upper = 45, .right_fore = 146,
+                           .left_upper = -20, .left_fore = -40, .right_thigh = 45, .right_shin = 0,
+                           .left_thigh = -28, .left_shin = -20, .sword = 55, .hold = one_hand}},
+      // The overhead chop: raised high behind, over the head, down in front.
+      {"front1.gif", 48, {.spine = 180, .head = 178, .right_upper = 185, .right_fore = 215, .sword = 250}},
+      {"front2.gif", 48, {.spine = 176, .head = 176, .right_upper = 165, .right_fore = 175, .sword = -95}},
+      {"front3.gif", 64, {.x = 14, .y = 52, .spine = 172, .head = 170, .right_upper = 110, .right_fore = 113,
+                          .right_thigh = 45, .right_shin = 0, .left_thigh = -25, .left_shin = -20, .sword = 100}},
+      // The web spin: the blade held out as the body turns its back, comes
+      // round facing out, and sweeps across the opponent's body.
+      {"toile1.gif", 48, {.turn = 20, .right_upper = -30, .right_fore = 30, .sword = -95, .hold = one_hand}},
+      {"toile2.gif", 48, {.turn = 250, .right_upper = 85, .right_fore = 90, .left_upper = 80, .left_fore = 90,
+                          .sword = 90, .sword_yaw = 1, .hold = one_hand, .arm_spread = 14}},
+      {"toile3.gif", 48, {.turn = 110, .right_upper = 85, .right_fore = 90, .left_upper = 80, .left_fore = 90,
+                          .sword = 90, .sword_yaw = 1, .hold = one_hand, .arm_spread = 14}},
+      {"toile4.gif", 64, {.x = 10, .turn = 345, .spine = 168, .right_upper = 67, .right_fore = 148,
+                          .left_upper = -30, .left_fore = -10, .right_thigh = 40, .left_thigh = -25,
+                          .left_shin = -15, .sword = 45, .hold = one_hand}},
+      // The kick: knee drawn up, then the leg driven out at the legs.
+      {"pied1.gif", 48, {.x = 21, .spine = 186, .head = 178, .right_upper = 150, .right_fore = 170, .left_upper = 60,
+                         .left_fore = 80, .right_thigh = 100, .right_shin = 10, .left_thigh = -3, .left_shin = 0,
+                         .sword = 215, .hold = one_hand}},
+      {"pied2.gif", 48, {.x = 16, .y = 52, .spine = 200, .head = 185, .right_upper = 160, .right_fore = 190,
+                         .left_upper = 80, .left_fore = 100, .right_thigh = 75, .right_shin = 80, .right_foot = 100,
+                         .left_thigh = -8, .left_shin = 0, .sword = 230, .hold = one_hand}},
+      // The head butt: gathered low, then lunging head first.
+      {"tete1.gif", 48, {.x = 20, .y = 55, .spine = 150, .head = 140, .right_upper = -50, .right_fore = -20,
+                         .left_upper = -40, .left_fore = -10, .right_thigh = 50, .right_shin = -10,
+                         .left_thigh = -20, .left_shin = -30, .sword = -60, .hold = one_hand}},
+      {"tete2.gif", 40, {.x = 14, .y = 53, .spine = 145, .head = 128, .right_upper = -60, .right_fore = -40,
+                         .left_upper = -50, .left_fore = -30, .right_thigh = 45, .right_shin = 0,
+                         .left_thigh = -35, .left_shin = -40, .sword = -50, .hold = one_hand}},
+      // Hit: thrown back by the blow, then doubled up over the wound.
+      {"touche2.gif", 40, {.x = 20, .spine = 200, .head = 210, .right_upper = 150, .right_fore = 200, .left_upper = 100,
+                           .left_fore = 150, .right_thigh = 15, .right_shin = 5, .left_thigh = -25, .left_shin = -15,
+                           .sword = 230, .hold = one_hand}},
+      {"touche1.gif", 40, {.x = 18, .y = 53, .spine = 145, .head = 120, .right_upper = 10, .right_fore = 20,
+                           .left_upper = 60, .left_fore = 150, .right_thigh = 30, .right_shin = -10,
+                           .left_thigh = -15, .left_shin = -15, .sword = -20, .hold = one_hand}},
+      // Knocked down: falling back, on the ground, sitting up.
+      {"tombe1.gif", 48, {.x = 26, .y = 60, .spine = 228, .head = 235, .right_upper = 200, .right_fore = 220,
+                          .left_upper = 170, .left_fore = 200, .right_thigh = 80, .right_shin = 50,
+                          .left_thigh = 60, .left_shin = 20, .sword = 240, .hold = one_hand}},
+      {"tombe2.gif", 64, {.x = 36, .y = 71, .spine = 270, .head = 272, .right_upper = 200, .right_fore = 250,
+                          .left_upper = 300, .left_fore = 280, .right_thigh = 125, .right_shin = 45,
+                          .left_thigh = 105, .left_shin = 60, .sword = 260, .hold = one_hand}},
+      {"tombe3.gif", 64, {.x = 26, .y = 70, .spine = 205, .head = 190, .right_upper = 30, .right_fore = 10,
+                          .left_upper = -20, .left_fore = 0, .right_thigh = 120, .right_shin = 20,
+                          .left_thigh = 95, .left_shin = 80, .sword = 95, .hold = one_hand}},
+      // Dying: slumped on the knees, toppling back, lying still.
+      {"mort2.gif", 48, {.x = 20, .y = 64, .spine = 150, .head = 100, .right_upper = 10, .right_fore = 0, .left_upper = 5,
+                         .left_fore = 0, .right_thigh = 10, .right_shin = -90, .right_foot = 0, .left_thigh = 0,
+                         .left_shin = -95, .left_foot = 0, .hold = SwordHold::on_ground, .ground_hilt = {28, 77},
+                         .ground_tip = {47, 75}}},
+      {"mort3.gif", 48, {.x = 30, .y = 66, .spine = 240, .head = 250, .right_upper = 220, .right_fore = 240,
+                         .left_upper = 250, .left_fore = 260, .right_thigh = 80, .right_shin = 20,
+                         .left_thigh = 60, .left_shin = -10, .hold = SwordHold::none}},
+      {"mort4.gif", 64, {.x = 36, .y = 72, .spine = 268, .head = 275, .right_upper = 95, .right_fore = 80,
+                         .left_upper = 290, .left_fore = 275, .right_thigh = 92, .right_shin = 80, .right_foot = 170,
+                         .left_thigh = 100, .left_shin = 88, .left_foot = 175, .hold = SwordHold::none}},
+      // Beheaded: the body stands, sinks to its knees, topples, lies.
+      {"decap1.gif", 40, {.x = 20, .spine = 178, .head = 180, .right_upper = 25, .right_fore = 15, .left_upper = -20,
+                          .left_fore = -15, .right_thigh = 12, .right_shin = 0, .left_thigh = -10, .left_shin = -5,
+                          .sword = 20, .hold = one_hand, .headless = true}},
+      {"decap2.gif", 40, {.x = 19, .y = 64, .spine = 180, .head = 180, .right_upper = 15, .right_fore = 5, .left_upper = -10,
+                          .left_fore = -5, .right_thigh = 8, .right_shin = -90, .right_foot = 0, .left_thigh = -2,
+                          .left_shin = -95, .left_foot = 0, .hold = SwordHold::on_ground, .ground_hilt = {26, 77},
+                          .ground_tip = {39, 72}, .headless = true}},
+      {"decap3.gif", 48, {.x = 28, .y = 66, .spine = 235, .head = 235, .right_upper = 220, .right_fore = 240,
+                          .left_upper = 250, .left_fore = 260, .right_thigh = 80, .right_shin = 20,
+                          .left_thigh = 60, .left_shin = -10, .hold = SwordHold::none, .headless = true}},
+      {"decap4.gif", 64, {.x = 32, .y = 72, .spine = 268, .head = 270, .right_upper = 95, .right_fore = 80,
+                          .left_upper = 290, .left_fore = 275, .right_thigh = 92, .right_shin = 80, .right_foot = 170,
+                          .left_thigh = 100, .left_shin = 88, .left_foot = 175, .hold = SwordHold::none,
+                          .headless = true}},
+      // Victory: leaning on the sword, resting it on the shoulder, brandishing it.
+      {"vainqueur1.gif", 40, {.spine = 180, .head = 178, .right_upper = 20, .right_fore = 60, .right_thigh = 12,
+                              .right_shin = 0, .left_thigh = -12, .left_shin = -3, .sword = 5}},
+      {"vainqueur2.gif", 40, {.spine = 180, .head = 182, .right_upper = 30, .right_fore = 150, .left_upper = 20,
+                              .left_fore = -40, .right_thigh = 12, .right_shin = 0, .left_thigh = -12, .left_shin = -3,
+                              .sword = 230, .hold = one_hand}},
+      {"vainqueur3.gif", 40, {.spine = 182, .head = 188, .right_upper = 160, .right_fore = 190, .left_upper = 175,
+                              .left_fore = 180, .right_thigh = 15, .right_shin = 0, .left_thigh = -15, .left_shin = -3,
+                              .sword = 245, .hold = one_hand}},
+  };
+}
+
+}  // namespace
+
+const std::vector<FighterPicture>& fighter_pictures() {
+  static const std::vector<FighterPicture> pictures = make_pictures();
+  return pictures;
+}
+
+const FighterPicture& fighter_picture(const std::string& name) {
+  for (const FighterPicture& p : fighter_pictures())
+    if (p.name == name) return p;
+  throw std::runtime_error("no fighter picture " + name);
+}
+
+Build warrior_build() { return Build{}; }
+
+Look warrior_look(char fighter) {
+  // The same warrior in his own colour, tunic and headband; the second one
+  // wears a beard.
+  const std::uint8_t colour = fighter == 'A' ? fight::fighter_a : fight::fighter_b;
+  return {.garment = colour, .trim = fight::gold, .skin = fight::skin, .hair = fight::leather, .band = colour,
+          .boots = fight::leather, .bracers = fight::leather, .beard = fighter == 'A' ? Beard::none : Beard::trimmed};
+}
+
+IndexedImage draw_fighter_picture(const FighterPicture& picture, const Look& look) {
+  Canvas canvas(picture.width, 80, fight::key_red);
+  if (!picture.tumble) {
+    draw_figure(canvas, warrior_build(), look, picture.pose);
+    return canvas.image();
+  }
+  draw_tumble(canvas, warrior_build(), look, {20, 50}, *picture.tumble);
+  settle(canvas.image(), fight::key_red, 20);
+  return canvas.image();
+}
+
+const std::vector<StrikeCell>& strike_cells() {
+  // Text cells as picture pixels: the picture's top is the fighter's text
+  // row 13 and its left edge the fighter's back column.
+  static const std::vector<StrikeCell> cells = {
+      {"neck chop", "cou3.gif", 56, 24, Striker::blade},
+      {"beheading spin", "cou3.gif", 48, 24, Striker::blade},
+      {"body chop", "devant3.gif", 48, 40, Striker::blade},
+      {"leg chop", "genou3.gif", 56, 56, Striker::blade},
+      {"overhead chop", "front3.gif", 56, 16, Striker::blade},
+      {"web spin", "toile4.gif", 40, 40, Striker::blade},
+      {"kick", "pied2.gif", 40, 56, Striker::foot},
+      {"head butt", "tete2.gif", 32, 24, Striker::head},
+      {"roll kick", "roulade3.gif", 40, 56, Striker::foot},
+  };
+  return cells;
+}
+
+Vec strike_point(const FighterPicture& picture, Striker striker) {
+  Landmarks marks = landmarks(warrior_build(), picture.pose);
+  switch (striker) {
+    case Striker::blade: return marks.sword_tip;
+    case Striker::foot: return marks.right_toe;
+    case Striker::head: return marks.head;
+  }
+  return {};
+}
+
+}  // namespace assetgen::figures
