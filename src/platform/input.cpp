@@ -120,7 +120,11 @@ int typed_character(const KeyInfo& key, int layout_char, bool shift, bool caps) 
     return upper == is_upper ? plain : flip_case(plain);
   }
   if (!shift) return plain;
-  return own_layout ? shift_of(plain) : key.shifted;
+  if (!own_layout) return key.shifted;
+  // Layouts whose digit row types other characters put the digits on Shift.
+  const bool digit_row = key.plain >= '0' && key.plain <= '9';
+  if (digit_row && plain != key.plain) return key.plain;
+  return shift_of(plain);
 }
 
 std::string scan_text(int scan) { return std::string{char(0), char(scan)}; }

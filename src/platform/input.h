@@ -34,9 +34,11 @@ class Platform::Input {
   Input();
   ~Input();
 
-  // A key went down. layout_char, when 0 or more, is the character the key
+  // A key went down. layout_char, when 0-255, is the character the key
   // types on the user's layout without Shift (a window knows it); -1 takes
-  // the built-in US layout. The core applies Shift, Caps Lock and Num Lock.
+  // the built-in US layout. The core applies Shift, Caps Lock and Num Lock
+  // (on another layout Shift gives upper-case letters, the digits of a digit
+  // row that types other characters, and otherwise the US pairs).
   void key_down(Key key, std::uint64_t now_ms, int layout_char = -1);
   void key_up(Key key);
   // The lock keys' state as the system sees it (a window reads it from the

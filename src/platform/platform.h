@@ -147,7 +147,7 @@ class Platform {
   virtual void apply_window_icon(const std::array<Colour, 32 * 32>& rgba) = 0;
   virtual void apply_fullscreen(bool on) = 0;
   virtual bool decode_picture(const std::string& file, DecodedPicture& out) = 0;
-  virtual void sound_play(const std::string& file) = 0;
+  virtual void sound_play(const std::string& file) = 0;  // "" (no such file) still cuts the last effect
   virtual SoundHandle sound_open(const std::string& file) = 0;
   virtual void sound_loop(SoundHandle sound) = 0;
   virtual void sound_stop(SoundHandle sound) = 0;
@@ -163,7 +163,9 @@ class Platform {
 
  protected:
   void report_error(int code, const char* text, const Where& where);
-  std::string asset_file(const std::string& path) const;  // resolves case, beneath asset_root
+  // The file a game path names beneath asset_root, matched as written or in
+  // any case; "" when there is none, or when the path would leave asset_root.
+  std::string asset_file(const std::string& path) const;
 
  private:
   struct Core;

@@ -89,9 +89,13 @@ TEST_F(Keys, AWindowsLayoutCharacterReplacesTheUsOne) {
   press(Key::q, 'a');  // the key in the Q place types a on this layout
   EXPECT_TRUE(p.key_held('a'));
   EXPECT_FALSE(p.key_held('q'));
+  press(Key::digit1, '&');
+  EXPECT_FALSE(p.key_held('1')) << "this layout's top row needs Shift for digits";
   press(Key::rshift);
   press(Key::w, 'z');
   EXPECT_TRUE(p.key_held('Z'));
+  press(Key::digit2, 0xE9);  // é
+  EXPECT_TRUE(p.key_held('2'));
 }
 
 TEST_F(Keys, TheTypedBufferHolds15KeysAndDropsTheRest) {
@@ -195,7 +199,9 @@ TEST_F(Keys, TheEventSideAndTheGameThreadShareInputAndPageSafely) {
   });
   for (int i = 0; i < 2000; ++i) {
     p.key_held('a');
-    if (const std::string key = p.next_typed_key(); !key.empty()) EXPECT_EQ(key, "a");
+    if (const std::string key = p.next_typed_key(); !key.empty()) {
+      EXPECT_EQ(key, "a");
+    }
     p.set_palette_colour(i % 256, Colour(i));
     p.print_text("x");
     p.joystick_axis(0);
