@@ -198,8 +198,12 @@ TEST_F(SdlBackend, AltEnterSwitchesAtTheNextFrameAndTheOptionSwitchesAtOnce) {
     p.show_frame();
     EXPECT_TRUE(eventually([&] { return platform.display_state() == DisplayState::window; }));
 
+    const Colour red = 0xFFFF0000;
+    p.set_palette_colour(1, red);
+    p.clear_screen(1);  // the page as it stands, shown in full screen before the call returns
     p.set_fullscreen(true);
     EXPECT_EQ(platform.display_state(), DisplayState::first_fullscreen);
+    EXPECT_EQ(window_pixel(platform, 192, 184), red);
     p.set_fullscreen(false);
     EXPECT_EQ(platform.display_state(), DisplayState::window);
   });

@@ -223,10 +223,13 @@ void SdlPlatform::apply_window_icon(const std::array<Colour, 32 * 32>& rgba) {
   backend_->queue.run([&] { backend_->window.set_icon(rgba); });
 }
 
+// The page is shown in the new state before the display option goes on.
 void SdlPlatform::apply_fullscreen(bool on) {
+  const Frame page = snapshot();
   backend_->queue.run([&] {
     Window& window = backend_->window;
-    window.switch_to(after_set_fullscreen(window.display_state(), on, window.fullscreen_choice()));
+    if (window.switch_to(after_set_fullscreen(window.display_state(), on, window.fullscreen_choice())))
+      window.show(page);
   });
 }
 

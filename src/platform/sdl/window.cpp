@@ -97,8 +97,8 @@ bool Window::enter_fullscreen(const SDL_DisplayMode& mode) {
   return SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
 }
 
-void Window::switch_to(DisplayState target) {
-  if (target == state_) return;
+bool Window::switch_to(DisplayState target) {
+  if (target == state_) return false;
   if (target == DisplayState::window) {
     SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowSize(window_, screen_width, screen_height);
@@ -108,11 +108,11 @@ void Window::switch_to(DisplayState target) {
     const std::vector<SDL_DisplayMode> modes = listed_modes();
     const FullscreenChoice choice = choice_among(modes);
     const std::optional<int> wanted = target == DisplayState::first_fullscreen ? choice.first : choice.second;
-    if (!wanted || !enter_fullscreen(modes[*wanted])) return;  // no mode: the window stays
+    if (!wanted || !enter_fullscreen(modes[*wanted])) return false;  // no mode: the window stays
     SDL_ShowCursor(SDL_DISABLE);
     state_ = target;
   }
-  show_again();
+  return true;
 }
 
 std::vector<Colour> Window::read_pixels(int& width, int& height) const {

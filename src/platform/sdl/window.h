@@ -29,9 +29,10 @@ class Window {
   void set_title(const std::string& title);
   void set_icon(const std::array<Colour, 32 * 32>& argb);
 
-  // Moves to the display state (window or one of the two full screens); the
-  // last frame is shown again in it.
-  void switch_to(DisplayState target);
+  // Moves to the display state (window or one of the two full screens);
+  // false when the display stays as it was. Nothing is shown: the caller
+  // shows the frame that belongs to the new state.
+  bool switch_to(DisplayState target);
   DisplayState display_state() const { return state_; }
   FullscreenChoice fullscreen_choice() const;
 
