@@ -54,6 +54,22 @@ void sword(IndexedImage& image, int x, int tip_y, int guard_y, int half_width) {
   fill_ellipse(image, x, guard_y + 5 * half_width + 4, half_width + 1, half_width + 1, vga::gold);
 }
 
+// A sword lying at any slant, from its hilt to its tip: the guard stands
+// across the blade and the grip runs on behind it.
+void sword_across(IndexedImage& image, Point hilt, Point tip) {
+  const double length = std::hypot(tip.x - hilt.x, tip.y - hilt.y);
+  const double ux = (tip.x - hilt.x) / length, uy = (tip.y - hilt.y) / length;
+  auto at = [&](double along, double side) {
+    return Point{int(std::lround(hilt.x + ux * along - uy * side)), int(std::lround(hilt.y + uy * along + ux * side))};
+  };
+  const Point grip_end = at(-14, 0), guard_a = at(0, -9), guard_b = at(0, 9);
+  thick_line(image, hilt.x, hilt.y, tip.x, tip.y, 5, vga::steel);
+  line(image, at(2, -1).x, at(2, -1).y, tip.x, tip.y, vga::steel_light);
+  thick_line(image, hilt.x, hilt.y, grip_end.x, grip_end.y, 3, vga::leather);
+  thick_line(image, guard_a.x, guard_a.y, guard_b.x, guard_b.y, 4, vga::gold);
+  fill_ellipse(image, grip_end.x, grip_end.y, 3, 3, vga::gold);
+}
+
 // Letters in metal: lit gold at the top running to bronze at the foot, with a
 // black outline and a drop shadow. Returns nothing; centred on centre_x.
 void metal_title(IndexedImage& image, int centre_x, int top, const char* text, int scale) {
@@ -105,22 +121,46 @@ IndexedImage splash() {
   return image;
 }
 
-// The title: the logo over a duel at dusk. Rows 104-175 between x 56 and 263
-// stay free of anything that matters: the menus print over that band.
+// A fighter in silhouette against the sky, feet at (x, ground), facing right
+// (dir 1) or left (-1), the sword raised toward the other.
+void silhouette(IndexedImage& image, int x, int ground, int dir) {
+  auto at = [&](int dx, int dy) { return Point{x + dir * dx, ground + dy}; };
+  auto limb = [&](Point a, Point b, int width) { thick_line(image, a.x, a.y, b.x, b.y, width, vga::black); };
+  limb(at(-2, -38), at(-12, 0), 6);                       // legs, astride
+  limb(at(3, -38), at(12, -16), 6);
+  limb(at(12, -16), at(10, 0), 5);
+  fill_polygon(image, {at(-7, -66), at(7, -66), at(6, -36), at(-6, -36)}, vga::black);
+  fill_ellipse(image, at(0, -72).x, at(0, -72).y, 6, 6, vga::black);
+  limb(at(4, -63), at(16, -58), 4);                       // sword arm
+  const Point hilt = at(16, -58), tip = at(44, -104);
+  thick_line(image, hilt.x, hilt.y, tip.x, tip.y, 3, vga::steel);
+  line(image, hilt.x, hilt.y - 1, tip.x, tip.y, vga::steel_light);
+  limb(at(11, -54), at(21, -62), 3);                      // cross-guard
+  limb(at(-4, -63), at(-14, -48), 4);                     // the other arm
+}
+
+// The title: the logo over a duel at sundown. Rows 104-175 between x 56 and
+// 263 stay free of anything that matters: the menus print over that band.
 IndexedImage title() {
   IndexedImage image = vga_picture(320, 200);
-  night_backdrop(image, 130, 81);
-  fill_ellipse(image, 160, 128, 44, 14, vga::hue(vga::middle, vga::step::orange));  // the setting sun
-  fill_rect(image, 0, 130, 320, 70, vga::black);
-  for (int side : {0, 1}) {  // two swords crossed behind the logo
-    const int dir = side ? 1 : -1;
-    thick_line(image, 160 - dir * 120, 94, 160 + dir * 70, 8, 5, vga::steel);
-    thick_line(image, 160 - dir * 120, 93, 160 + dir * 70, 7, 1, vga::steel_light);
-    thick_line(image, 160 - dir * 128, 98, 160 - dir * 108, 84, 7, vga::gold);
+  vertical_gradient(image, 0, 0, 320, 160,
+                    {vga::black, vga::night, vga::hue(vga::dark, vga::step::violet),
+                     vga::hue(vga::middle, vga::step::red - 1), vga::hue(vga::bright, vga::step::orange)});
+  for (int ring = 0; ring < 3; ++ring)  // the setting sun
+    fill_ellipse(image, 160, 150, 48 - 8 * ring, 48 - 8 * ring,
+                 ring == 0 ? vga::hue(vga::bright, vga::step::orange) : ring == 1 ? vga::gold : vga::gold_light);
+  for (int i = 0; i < 90; ++i)  // the first stars
+    image.put(noise(i, 0, 83) * 320 / 256, noise(i, 1, 83) * 60 / 256, std::uint8_t(vga::grey(8 + i % 8)));
+  for (int x = 0; x < 320; ++x) {  // mountains, then the ground
+    const int top = 122 + ridge(x, 44, 84) * 30 / 255 + ridge(x, 11, 85) * 6 / 255;
+    fill_rect(image, x, top, 1, 200 - top, vga::hue(vga::dark, vga::step::violet));
+    const int near = 166 + ridge(x, 60, 86) * 12 / 255;
+    fill_rect(image, x, near, 1, 200 - near, vga::black);
   }
-  metal_title(image, 160, 34, "KORVALEN", 5);
-  fill_rect(image, 40, 84, 240, 2, vga::gold_dark);
-  fill_rect(image, 40, 86, 240, 1, vga::brown);
+  silhouette(image, 30, 190, 1);
+  silhouette(image, 290, 190, -1);
+  for (int side : {-1, 1}) sword_across(image, {160 - side * 96, 86}, {160 + side * 64, 4});  // crossed behind the logo
+  metal_title(image, 160, 28, "KORVALEN", 6);
   return image;
 }
 
