@@ -54,6 +54,17 @@ inline void stand(Fighter& f, int column, fighter::Side side) {
   f.move_lock = false;
 }
 
+// Each fighter in each facing: the four ways a block is played.
+struct Shape {
+  Who who;
+  Facing facing;
+  const char* what;
+};
+inline constexpr Shape shapes[] = {{Who::a, Facing::normal, "A normal"},
+                                   {Who::a, Facing::inverse, "A inverse"},
+                                   {Who::b, Facing::normal, "B normal"},
+                                   {Who::b, Facing::inverse, "B inverse"}};
+
 struct Duel : ::testing::Test {
   platform::HeadlessPlatform p{sound_tree()};
   World w;

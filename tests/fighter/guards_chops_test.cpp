@@ -12,16 +12,6 @@ namespace {
 using namespace duel;
 using F = SpriteFrame;
 
-struct Shape {
-  Who who;
-  Facing facing;
-  const char* what;
-};
-constexpr Shape shapes[] = {{Who::a, Facing::normal, "A normal"},
-                            {Who::a, Facing::inverse, "A inverse"},
-                            {Who::b, Facing::normal, "B normal"},
-                            {Who::b, Facing::inverse, "B inverse"}};
-
 // The head guard: two frames as before, a step back with "marche1" on frame
 // 2, the guard up and the lock released on frame 11, its picture from 12.
 TEST_F(Duel, HeadGuardRisesWithAStepBack) {

@@ -3,6 +3,7 @@
 // beheaded body over their frames.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,16 +13,6 @@ namespace {
 
 using namespace duel;
 using F = SpriteFrame;
-
-struct Shape {
-  Who who;
-  Facing facing;
-  const char* what;
-};
-constexpr Shape shapes[] = {{Who::a, Facing::normal, "A normal"},
-                            {Who::a, Facing::inverse, "A inverse"},
-                            {Who::b, Facing::normal, "B normal"},
-                            {Who::b, Facing::inverse, "B inverse"}};
 
 // The decision the reaction set, against the attacker's posture, played
 // through the victim's state machine as on the frame of the blow.
@@ -138,39 +129,65 @@ TEST_F(Duel, ParryKeepsTheGuardsLock) {
   EXPECT_EQ(w.a.move_start, 7);
 }
 
-// The recoil: 4 columns back in 41 frames, standing again on frame 41. A's
-// blade and zones follow it; B's stay where the wound put them.
-TEST_F(Duel, RecoilGoesFourColumnsBack) {
-  const struct {
-    int e;
-    int back;
-    F frame;
-  } steps[] = {{1, 0, F::touche1}, {2, 1, F::touche1}, {10, 1, F::touche1},
-               {11, 3, F::touche2}, {20, 3, F::touche2}, {21, 4, F::touche3}, {31, 4, F::touche4},
-               {40, 4, F::touche4}, {41, 4, F::debout}};
-  for (const Shape& shape : shapes) {
-    SCOPED_TRACE(shape.what);
+struct RetreatStep {
+  int e;
+  int back;  // columns away from the opponent since the decision
+  F frame;
+};
+
+// A hurt fighter goes back step by step and stands again at the end.
+struct Retreat : Duel {
+  // Plays the decision (the move's frame 0) and the move it starts, checking
+  // each step; gives the column the fighter stood on when it was hit.
+  int follow(const Shape& shape, Posture decision, std::span<const RetreatStep> steps,
+             int blood_stops_on) {
     place(12, 24, shape.facing);
     Fighter& f = of(shape.who);
     const fighter::Side s = side(shape.who);
     const int column = f.column;
-    f.posture = s.posture(Posture::touche);
-    f.bleeding = true;
-    int e = -1;  // the decision's frame is the move's frame 0
-    for (const auto& step : steps) {
+    f.posture = s.posture(decision);
+    int e = -1;
+    for (const RetreatStep& step : steps) {
       while (e < step.e) {
         ++e;
         frame();
       }
       EXPECT_EQ(f.column, column - step.back * s.forward()) << "e " << e;
       EXPECT_EQ(f.frame_name, s.frame(step.frame)) << "e " << e;
-      EXPECT_EQ(f.bleeding, e < 21) << "e " << e;
+      EXPECT_EQ(f.bleeding, e < blood_stops_on) << "e " << e;
     }
     EXPECT_EQ(f.posture, s.posture(Posture::debout));
     EXPECT_FALSE(f.move_lock);
-    const int zones_at = shape.who == Who::a ? f.column + s.back_offset() : column + s.back_offset();
+    return column;
+  }
+};
+
+// The recoil: 4 columns back in 41 frames, standing again on frame 41. A's
+// blade and zones follow it; B's stay where the wound put them.
+TEST_F(Retreat, RecoilGoesFourColumnsBack) {
+  const RetreatStep steps[] = {
+      {1, 0, F::touche1},  {2, 1, F::touche1},  {10, 1, F::touche1},
+      {11, 3, F::touche2}, {20, 3, F::touche2}, {21, 4, F::touche3},
+      {31, 4, F::touche4}, {40, 4, F::touche4}, {41, 4, F::debout}};
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.what);
+    const int hit_on = follow(shape, Posture::touche, steps, 21);
+    const Fighter& f = of(shape.who);
+    const int back_offset = side(shape.who).back_offset();
+    const int zones_at = shape.who == Who::a ? f.column + back_offset : hit_on + back_offset;
     EXPECT_EQ(f.neck_col, zones_at);
     EXPECT_EQ(f.weapon_col, zones_at);
+  }
+}
+
+// The fall: 5 columns back in 51 frames.
+TEST_F(Retreat, FallGoesFiveColumnsBack) {
+  const RetreatStep steps[] = {{1, 0, F::tombe1}, {2, 2, F::tombe1},  {19, 2, F::tombe1},
+                               {20, 4, F::tombe2}, {31, 4, F::tombe3}, {41, 4, F::tombe4},
+                               {50, 4, F::tombe4}, {51, 5, F::debout}};
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.what);
+    follow(shape, Posture::tombe, steps, 20);
   }
 }
 
@@ -191,35 +208,6 @@ TEST_F(Duel, WoundDuringARecoilRestartsIt) {
   frames(41);
   EXPECT_EQ(w.a.posture, Posture::debout);
   EXPECT_EQ(w.a.column, 13);
-}
-
-// The fall: 5 columns back in 51 frames.
-TEST_F(Duel, FallGoesFiveColumnsBack) {
-  const struct {
-    int e;
-    int back;
-    F frame;
-  } steps[] = {{1, 0, F::tombe1}, {2, 2, F::tombe1}, {19, 2, F::tombe1}, {20, 4, F::tombe2},
-               {31, 4, F::tombe3}, {41, 4, F::tombe4}, {50, 4, F::tombe4}, {51, 5, F::debout}};
-  for (const Shape& shape : shapes) {
-    SCOPED_TRACE(shape.what);
-    place(12, 24, shape.facing);
-    Fighter& f = of(shape.who);
-    const fighter::Side s = side(shape.who);
-    const int column = f.column;
-    f.posture = s.posture(Posture::tombe);
-    int e = -1;  // the decision's frame is the move's frame 0
-    for (const auto& step : steps) {
-      while (e < step.e) {
-        ++e;
-        frame();
-      }
-      EXPECT_EQ(f.column, column - step.back * s.forward()) << "e " << e;
-      EXPECT_EQ(f.frame_name, s.frame(step.frame)) << "e " << e;
-    }
-    EXPECT_EQ(f.posture, s.posture(Posture::debout));
-    EXPECT_FALSE(f.move_lock);
-  }
 }
 
 // Dying by the last point: the winner's knock-out pose is started on the

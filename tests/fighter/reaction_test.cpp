@@ -160,7 +160,9 @@ TEST(Reaction, OutcomeByZoneBlowAndGuard) {
         const OpponentMemory& memory = w.opponent;
         const int counts = memory.head_knockdowns + memory.neck_wounds + memory.legs_hits;
         EXPECT_EQ(counts, victim == Who::b && c.counted ? 1 : 0);
-        if (victim == Who::b && c.counted) EXPECT_EQ(memory.*c.counted, 1);
+        if (victim == Who::b && c.counted) {
+          EXPECT_EQ(memory.*c.counted, 1);
+        }
       }
     }
   }
