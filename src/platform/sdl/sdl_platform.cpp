@@ -27,10 +27,22 @@ namespace {
 constexpr int event_wait_ms = 8;
 constexpr std::uint64_t repaint_interval_ms = 32;
 
+// With no display SDL falls back by itself on a window that is drawn
+// nowhere, and the game would play unseen for ever; such a window is taken
+// only when asked for by name (as the tests do).
+bool invisible_driver_by_default() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
 struct SdlVideo {
   SdlVideo() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
       throw std::runtime_error(std::string("cannot start SDL's video: ") + SDL_GetError());
+    if (invisible_driver_by_default()) {
+      SDL_Quit();
+      throw std::runtime_error("no display to open the game's window on");
+    }
   }
   ~SdlVideo() { SDL_Quit(); }
   SdlVideo(const SdlVideo&) = delete;
