@@ -93,7 +93,7 @@ std::vector<FighterPicture> make_pictures() {
       // The overhead chop: raised high behind, over the head, down in front.
       {"front1.gif", 48, {.spine = 180, .head = 178, .right_upper = 185, .right_fore = 215, .sword = 250}},
       {"front2.gif", 48, {.spine = 176, .head = 176, .right_upper = 165, .right_fore = 175, .sword = -95}},
-      {"front3.gif", 64, {.x = 14, .y = 52, .spine = 172, .head = 170, .right_upper = 110, .right_fore = 113,
+      {"front3.gif", 64, {.x = 16, .y = 52, .spine = 172, .head = 170, .right_upper = 110, .right_fore = 113,
                           .right_thigh = 45, .right_shin = 0, .left_thigh = -25, .left_shin = -20, .sword = 100}},
       // The web spin: the blade held out as the body turns its back, comes
       // round facing out, and sweeps across the opponent's body.

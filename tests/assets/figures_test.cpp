@@ -1,0 +1,209 @@
+// The figures: the two warriors' pictures, the severed head and its shadow,
+// the sorcerer, the princess and the goblin, checked against what the fight
+// does with them: the boxes they are drawn into, the see-through red, the
+// cells the blows are judged in, and the sixteen colours of each stage.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "asset_files.h"
+#include "platform/headless/headless_platform.h"
+
+using namespace assets_test;
+using platform::DecodedPicture;
+using platform::HeadlessPlatform;
+
+namespace {
+
+const Rgb key_red{255, 0, 0};
+
+// Each fighter picture with the width of the box the game mirrors it into
+// (0: the two roll balls, never mirrored, so any width of at most 40 serves).
+const std::map<std::string, int> fighter_boxes = {
+    {"assis1", 40},    {"assis2", 40},    {"attente1", 40},   {"attente2", 48},   {"attente3", 48},
+    {"cou2", 48},      {"cou3", 73},      {"debout", 40},     {"decap1", 40},     {"decap2", 40},
+    {"decap3", 48},    {"decap4", 64},    {"devant1", 40},    {"devant2", 40},    {"devant3", 64},
+    {"front1", 48},    {"front2", 48},    {"front3", 64},     {"genou1", 40},     {"genou3", 64},
+    {"marche1", 40},   {"marche2", 40},   {"marche3", 40},    {"mort2", 48},      {"mort3", 48},
+    {"mort4", 64},     {"pied1", 48},     {"pied2", 48},      {"protegeD", 48},   {"protegeH", 48},
+    {"retourne1", 40}, {"retourne2", 40}, {"retourne3", 40},  {"roulade1", 40},   {"roulade2", 40},
+    {"roulade3", 0},   {"roulade5", 0},   {"saut1", 48},      {"saut2", 48},      {"tete1", 48},
+    {"tete2", 40},     {"toile1", 48},    {"toile2", 48},     {"toile3", 48},     {"toile4", 64},
+    {"tombe1", 48},    {"tombe2", 64},    {"tombe3", 64},     {"touche1", 40},    {"touche2", 40},
+    {"vainqueur1", 40}, {"vainqueur2", 40}, {"vainqueur3", 40},
+};
+
+std::vector<std::string> fighter_paths() {
+  std::vector<std::string> paths;
+  for (const char* folder : {"PC/spritesA/", "PC/spritesB/"})
+    for (const auto& [name, box] : fighter_boxes) paths.push_back(folder + name + ".gif");
+  return paths;
+}
+
+// The other figures: the most they may measure, and whether the file carries
+// its own see-through colour (the goblin: the game sets none for it) or shows
+// pure red where the game makes the entry nearest red see-through.
+struct Figure {
+  const char* path;
+  int max_width, max_height;
+  bool own_transparency;
+};
+const Figure other_figures[] = {
+    {"PC/spritesA/tetedecap1.gif", 24, 12, false}, {"PC/spritesA/tetedecap2.gif", 24, 12, false},
+    {"PC/spritesA/tetedecap3.gif", 24, 12, false}, {"PC/spritesA/tetedecap4.gif", 24, 12, false},
+    {"PC/spritesA/tetedecap5.gif", 24, 12, false}, {"PC/spritesA/tetedecap6.gif", 24, 12, false},
+    {"PC/spritesA/teteombre.gif", 24, 8, false},   {"PC/sprites/thulk1.gif", 64, 80, false},
+    {"PC/sprites/thulk2.gif", 64, 80, false},      {"PC/sprites/ysmera.gif", 64, 80, false},
+    {"PC/sprites/gnome1.gif", 48, 32, true},       {"PC/sprites/gnome2.gif", 48, 32, true},
+    {"PC/sprites/gnome3.gif", 48, 32, true},       {"PC/sprites/gnome4.gif", 48, 32, true},
+    {"PC/sprites/gnomerire1.gif", 48, 32, true},   {"PC/sprites/gnomerire2.gif", 48, 32, true},
+};
+
+int figure_pixels(const DecodedPicture& file) {
+  int count = 0;
+  for (int y = 0; y < file.height; ++y)
+    for (int x = 0; x < file.width; ++x)
+      count += file.transparent >= 0 ? index_at(file, x, y) != file.transparent : !(colour_at(file, x, y) == key_red);
+  return count;
+}
+
+TEST(FighterPictures, FillTheirBoxesOnPureRed) {
+  for (const std::string& path : fighter_paths()) {
+    const DecodedPicture file = picture(path);
+    const int box = fighter_boxes.at(path.substr(path.rfind('/') + 1, path.size() - path.rfind('/') - 5));
+    EXPECT_EQ(file.height, 80) << path;
+    if (box) {
+      EXPECT_EQ(file.width, box) << path;
+    } else {
+      EXPECT_LE(file.width, 40) << path;
+    }
+    EXPECT_EQ(file.transparent, -1) << path << ": the game makes red see-through itself";
+    ASSERT_GT(file.width * file.height, 0) << path;
+    EXPECT_EQ(colour_at(file, 0, 0), key_red) << path;
+    const int figure = figure_pixels(file);
+    EXPECT_GT(figure, 150) << path;
+    EXPECT_LT(figure, file.width * file.height / 2) << path << ": the background is pure red";
+  }
+}
+
+TEST(OtherFigures, FitWhereTheGameDrawsThem) {
+  for (const Figure& figure : other_figures) {
+    const DecodedPicture file = picture(figure.path);
+    EXPECT_GT(file.width, 0) << figure.path;
+    EXPECT_LE(file.width, figure.max_width) << figure.path;
+    EXPECT_LE(file.height, figure.max_height) << figure.path;
+    EXPECT_EQ(file.transparent >= 0, figure.own_transparency) << figure.path;
+    if (!figure.own_transparency) {
+      EXPECT_EQ(colour_at(file, 0, 0), key_red) << figure.path;
+    }
+    EXPECT_GT(figure_pixels(file), file.width * file.height / 8) << figure.path;
+  }
+}
+
+// On every stage each figure, loaded as the fight loads it and drawn with the
+// entry nearest pure red see-through (the goblin with its own), shows all of
+// itself in exactly its own colours and nothing of its background.
+TEST(Figures, ShowWholeInTheirOwnColoursOnEveryStage) {
+  std::vector<std::string> paths = fighter_paths();
+  for (const Figure& figure : other_figures) paths.push_back(figure.path);
+  for (const char* stage : {"plaine", "foret", "trone", "arene"}) {
+    HeadlessPlatform p(root());
+    p.set_screen_mode(platform::ScreenMode::colours_16);
+    const auto stage_image = p.load_image(std::string("PC/stage/") + stage + ".gif", platform::LoadMode::own_palette);
+    ASSERT_LT(stage_image, -1) << stage;
+    p.copy_palette(stage_image, platform::screen_page);
+    p.set_palette_colour(15, HeadlessPlatform::rgb32_colour(255, 255, 255));
+    const int unused = 12;  // a scenery entry no figure colour is near
+    for (const std::string& path : paths) {
+      const DecodedPicture file = picture(path);
+      const auto image = p.load_image(path);
+      ASSERT_LT(image, -1) << path;
+      if (file.transparent < 0) p.set_transparent_colour(p.nearest_palette_index(255, 0, 0), image);
+      p.clear_screen(unused);
+      p.draw_image(image, 0, 96);
+      const platform::Frame frame = p.snapshot();
+      int shown = 0;
+      for (int y = 0; y < file.height; ++y)
+        for (int x = 0; x < file.width; ++x) {
+          const int value = frame.pixels[std::size_t(96 + y) * 320 + x];
+          if (value == unused) continue;
+          ++shown;
+          ASSERT_EQ(rgb(frame.colours[value]), colour_at(file, x, y)) << stage << " " << path << " " << x << "," << y;
+        }
+      EXPECT_EQ(shown, figure_pixels(file)) << stage << " " << path;
+    }
+    EXPECT_TRUE(p.error_boxes().empty()) << stage;
+  }
+}
+
+// The warriors must stay apart on every stage: their tunics end on different
+// entries of the stage's sixteen.
+TEST(FighterPictures, TheTwoWarriorsKeepTheirOwnColoursOnEveryStage) {
+  for (const char* stage : {"plaine", "foret", "trone", "arene"}) {
+    const DecodedPicture stage_picture = picture(std::string("PC/stage/") + stage + ".gif");
+    const std::vector<platform::Colour> colours(stage_picture.palette.begin(), stage_picture.palette.begin() + 16);
+    std::set<int> entries[2];
+    for (int fighter : {0, 1}) {
+      const DecodedPicture file = picture(fighter ? "PC/spritesB/debout.gif" : "PC/spritesA/debout.gif");
+      for (int y = 0; y < file.height; ++y)
+        for (int x = 0; x < file.width; ++x) entries[fighter].insert(nearest(colours, colour_at(file, x, y)));
+    }
+    std::vector<int> only_a, only_b;
+    std::set_difference(entries[0].begin(), entries[0].end(), entries[1].begin(), entries[1].end(), std::back_inserter(only_a));
+    std::set_difference(entries[1].begin(), entries[1].end(), entries[0].begin(), entries[0].end(), std::back_inserter(only_b));
+    EXPECT_FALSE(only_a.empty() || only_b.empty()) << stage;
+  }
+}
+
+// On each strike frame the rules judge the blow in one text cell of the
+// picture (the picture's top is text row 13, its left edge the fighter's back
+// column): the blade's point, the foot or the head must be drawn there. The
+// roll's kick is judged just beyond the never-mirrored ball, on whichever
+// side it rolls toward, so no picture can show it.
+TEST(FighterPictures, StrikeFramesReachTheCellTheBlowIsJudgedIn) {
+  struct Strike {
+    const char* move;
+    const char* picture;
+    int column, row;  // from the back column, from the picture's top row
+  };
+  const Strike strikes[] = {
+      {"neck chop", "cou3", 7, 3},    {"beheading spin", "cou3", 6, 3}, {"body chop", "devant3", 6, 5},
+      {"leg chop", "genou3", 7, 7},   {"overhead chop", "front3", 7, 2}, {"web spin", "toile4", 5, 5},
+      {"kick", "pied2", 5, 7},        {"head butt", "tete2", 4, 3},
+  };
+  for (const char* folder : {"PC/spritesA/", "PC/spritesB/"})
+    for (const Strike& strike : strikes) {
+      const DecodedPicture file = picture(std::string(folder) + strike.picture + ".gif");
+      int covered = 0;
+      for (int y = 8 * strike.row; y < 8 * strike.row + 8; ++y)
+        for (int x = 8 * strike.column; x < 8 * strike.column + 8 && x < file.width; ++x)
+          covered += !(colour_at(file, x, y) == key_red);
+      EXPECT_GE(covered, 6) << folder << strike.picture << ": the " << strike.move << " misses its cell";
+    }
+}
+
+// The game never moves a fighter's picture up or down: a jump is drawn high
+// in the picture, a body on the ground low in it.
+TEST(FighterPictures, JumpsAreDrawnHighAndTheFallenLow) {
+  struct Band {
+    const char* picture;
+    int first_empty_row, last_empty_row;
+  };
+  const Band bands[] = {
+      {"saut2", 64, 79},  // the feet are off the ground at the jump's top
+      {"tombe2", 0, 47}, {"mort4", 0, 55}, {"decap4", 0, 55},  // lying on the ground
+      {"roulade1", 0, 47}, {"roulade2", 0, 47}, {"roulade3", 0, 47}, {"roulade5", 0, 47},
+  };
+  for (const char* folder : {"PC/spritesA/", "PC/spritesB/"})
+    for (const Band& band : bands) {
+      const DecodedPicture file = picture(std::string(folder) + band.picture + ".gif");
+      for (int y = band.first_empty_row; y <= band.last_empty_row && y < file.height; ++y)
+        for (int x = 0; x < file.width; ++x)
+          ASSERT_EQ(colour_at(file, x, y), key_red) << folder << band.picture << " " << x << "," << y;
+    }
+}
+
+}  // namespace
