@@ -3,6 +3,7 @@
 // A step whose drawing is not written yet goes straight on to what follows.
 #include "game/frame.h"
 #include "game/round_rules.h"
+#include "scene/fighters.h"
 #include "scene/panel.h"
 
 namespace game {
@@ -30,6 +31,7 @@ Point draw_frame(World& world, Platform& p) {
 // both fighters, the blood, the severed head.
 Point panel_numbers(World& world, Platform& p) {
   draw_panel(world, p);
+  draw_fighters(world, p);
   return Point::round_decision;
 }
 
