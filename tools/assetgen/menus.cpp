@@ -249,8 +249,9 @@ IndexedImage controls(bool attack) {
 IndexedImage team() {
   IndexedImage image = vga_picture(240, 160);
   night_backdrop(image, 128, 82);
-  fill_ellipse(image, 190, 30, 12, 12, vga::grey(14));  // the moon
-  fill_ellipse(image, 195, 27, 11, 11, vga::night);
+  for (int y = 18; y <= 42; ++y)  // a crescent moon
+    for (int x = 178; x <= 202; ++x)
+      if (std::hypot(x - 190, y - 30) <= 12 && std::hypot(x - 196, y - 27) > 11) image.put(x, y, vga::grey(14));
   const int wall = vga::grey(3), lit = vga::hue(vga::bright, vga::step::amber);
   fill_rect(image, 70, 96, 100, 64, wall);  // the keep and its towers
   for (int x : {58, 150}) {
@@ -260,13 +261,10 @@ IndexedImage team() {
   for (int b = 0; b < 11; ++b) fill_rect(image, 70 + b * 9, 90, 5, 6, wall);
   fill_polygon(image, {{106, 160}, {106, 132}, {120, 120}, {134, 132}, {134, 160}}, vga::black);
   for (Point w : {Point{70, 90}, Point{162, 90}, Point{92, 110}, Point{144, 110}}) fill_rect(image, w.x, w.y, 4, 7, lit);
-  for (int side : {-1, 1}) {  // crossed swords over the gate
-    thick_line(image, 120 - side * 44, 64, 120 + side * 40, 4, 4, vga::steel);
-    thick_line(image, 120 - side * 44, 63, 120 + side * 40, 3, 1, vga::steel_light);
-    thick_line(image, 120 - side * 50, 68, 120 - side * 38, 58, 6, vga::gold);
-  }
+  sword_across(image, {90, 54}, {158, 4});  // crossed swords over the keep
+  sword_across(image, {150, 54}, {82, 4});
   for (int side : {0, 1}) {  // the two banners on the towers
-    const int x = side ? 166 : 74, colour = side ? vga::green : vga::blue;
+    const int x = side ? 180 : 60, colour = side ? vga::green : vga::blue;
     fill_rect(image, x, 40, 1, 24, vga::grey(10));
     fill_polygon(image, {{x + 1, 40}, {x + 17, 44}, {x + 1, 50}}, colour);
   }
