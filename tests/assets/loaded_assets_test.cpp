@@ -15,9 +15,10 @@ namespace {
 class StageOnScreen : public testing::TestWithParam<const char*> {};
 INSTANTIATE_TEST_SUITE_P(All, StageOnScreen, testing::Values("plaine", "foret", "trone", "arene"));
 
-// A round's set-up draws the stage; every frame then draws the floor strip and
-// the trees at both edges over it. On an empty arena none of that may change
-// a pixel, and the one-player panel loads on the stage's colours.
+// A round's set-up draws the stage on its own colours, pixel values and
+// palette as in the file; every frame then draws the floor strip and the trees
+// at both edges over it. On an empty arena none of that may change a pixel,
+// and the one-player panel loads on the stage's colours.
 TEST_P(StageOnScreen, FloorAndTreesRepaintThePictureUnchanged) {
   HeadlessPlatform p(root());
   const std::string stem = std::string("PC/stage/") + GetParam();
@@ -31,6 +32,10 @@ TEST_P(StageOnScreen, FloorAndTreesRepaintThePictureUnchanged) {
   ASSERT_LT(panel, -1);
   p.set_palette_colour(15, HeadlessPlatform::rgb32_colour(255, 255, 255));
   const platform::Frame set_up = p.snapshot();
+  const platform::DecodedPicture file = picture(stem + ".gif");
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(rgb(set_up.colours[i]), rgb(file.palette[i])) << "entry " << i;
+  for (std::size_t at = 0; at < set_up.pixels.size(); ++at)
+    ASSERT_EQ(set_up.pixels[at], file.indices[at]) << "pixel " << at;
 
   const auto floor = p.load_image(stem + "FOND.gif", LoadMode::own_palette);
   const auto tree = p.load_image(stem + "ARBRE.gif", LoadMode::own_palette);
