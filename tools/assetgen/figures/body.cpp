@@ -141,7 +141,8 @@ class Head {
       layer.push_back(capsule(at(-0.3 * R, 0.2 * R, 0), at(-0.9 * R, -2.6 * R, 0), R * 0.8, R * 0.6, look.hair));
     if (look.head == HeadKind::hooded)
       layer.push_back(capsule(at(-0.35 * R, 0.1 * R, 0), at(-0.6 * R, -1.9 * R, 0), R * 0.95, R * 0.8, look.garment));
-    layer.push_back(capsule(centre_, centre_, R, R, look.skin));
+    // Faces stay clear of shading, which would read as stubble at this size.
+    layer.push_back({Capsule{centre_, centre_, R, R}, paint_of(look.skin, -0.6)});
     bool goblin = look.head == HeadKind::goblin;
     double nose = goblin ? 3.2 : 0.6;
     if (depth(R + nose, -0.35 * R, 0) > -R * 0.6 && std::abs(c_) > 0.35)

@@ -48,8 +48,8 @@ std::vector<NamedPicture> sorcerer_pictures() {
   const Build build;
   // He faces left, toward the fighter: standing with his hands joined, then
   // casting with his arm thrust out at the height the fire leaves at.
-  const Pose standing{.x = 22, .turn = 180, .spine = 178, .head = 172, .right_upper = 30, .right_fore = 80,
-                      .left_upper = 25, .left_fore = 75, .right_thigh = 8, .right_shin = 0, .left_thigh = -8,
+  const Pose standing{.x = 22, .turn = 180, .spine = 178, .head = 172, .right_upper = 10, .right_fore = 100,
+                      .left_upper = 5, .left_fore = 95, .right_thigh = 8, .right_shin = 0, .left_thigh = -8,
                       .left_shin = 0, .hold = no_sword};
   const Pose casting{.x = 24, .turn = 180, .spine = 174, .head = 168, .right_upper = 100, .right_fore = 92,
                      .left_upper = -30, .left_fore = 20, .right_thigh = 14, .right_shin = 0, .left_thigh = -12,
@@ -73,8 +73,8 @@ std::vector<NamedPicture> princess_pictures() {
 }
 
 std::vector<NamedPicture> goblin_pictures() {
-  // Green and barefoot, in a leather jerkin.
-  const Look look{.clothes = Clothes::loincloth, .head = HeadKind::goblin, .garment = fight::leather,
+  // Green and barefoot, in a dark red jerkin.
+  const Look look{.clothes = Clothes::loincloth, .head = HeadKind::goblin, .garment = fight::blood,
                   .trim = fight::black, .skin = fight::fighter_b, .hair = fight::black, .band = fight::fighter_b,
                   .boots = fight::fighter_b, .bracers = fight::fighter_b};
   // Small, with a big head.
