@@ -125,6 +125,15 @@ TEST(MoveChoice, WalksLowerTheGuardOnTheirSide) {
   EXPECT_TRUE(world.a.body_guard_raised);
 }
 
+// The whole choice of a fighter, from what its controls left.
+void choose(World& world, bool b) {
+  platform::HeadlessPlatform p("");
+  if (b)
+    game::choose_move_b(world, p);
+  else
+    game::choose_move_a(world, p);
+}
+
 // Without a direction the fighter lets go of everything and stands; a held
 // crouch stands up; on the 500th such frame in a row it starts to idle.
 TEST(MoveChoice, NoDirection) {
@@ -155,11 +164,7 @@ TEST(MoveChoice, NoDirection) {
     f.walk_forward_step = 2;
     f.walk_back_step = 3;
     f.crouched = f.head_guard_raised = f.body_guard_raised = true;
-    platform::HeadlessPlatform p("");
-    if (c.b)
-      game::choose_move_b(world, p);
-    else
-      game::choose_move_a(world, p);
+    choose(world, c.b);
     EXPECT_EQ(f.posture, c.after);
     EXPECT_EQ(f.move_lock, c.locked);
     EXPECT_EQ(f.idle_frames, c.idle_frames + 1);
@@ -211,11 +216,7 @@ TEST(MoveChoice, ForcedWalks) {
     f.posture = P::debout;
     f.direction = D::basD;  // what the player holds
     f.attack_held = true;
-    platform::HeadlessPlatform p("");
-    if (c.b)
-      game::choose_move_b(world, p);
-    else
-      game::choose_move_a(world, p);
+    choose(world, c.b);
     EXPECT_EQ(f.direction, c.direction);
     EXPECT_EQ(world.round.facing, c.facing_after);
     EXPECT_EQ(f.posture, c.posture);
