@@ -196,7 +196,7 @@ class Head {
     switch (look.head) {
       case HeadKind::warrior:
         if (look.band != look.skin && up > 0.2 && up <= 0.45) return look.band;
-        if (up > 0.42 || (forward < -0.3 && up > -0.55)) return look.hair;
+        if (up > 0.42 || (forward < -0.3 && up > -0.75)) return look.hair;
         break;
       case HeadKind::hooded:
         if (up > 0.2 || forward < 0.15) return look.garment;

@@ -1,6 +1,7 @@
 #include "warrior.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "../fight_colours.h"
@@ -98,13 +99,13 @@ std::vector<FighterPicture> make_pictures() {
       // The web spin: the blade held out as the body turns its back, comes
       // round facing out, and sweeps across the opponent's body.
       {"toile1.gif", 48, {.turn = 20, .right_upper = -30, .right_fore = 30, .sword = -95, .hold = one_hand}},
-      {"toile2.gif", 48, {.turn = 250, .right_upper = 85, .right_fore = 90, .left_upper = 80, .left_fore = 90,
-                          .sword = 90, .sword_yaw = 1, .hold = one_hand, .arm_spread = 14}},
-      {"toile3.gif", 48, {.turn = 110, .right_upper = 85, .right_fore = 90, .left_upper = 80, .left_fore = 90,
-                          .sword = 90, .sword_yaw = 1, .hold = one_hand, .arm_spread = 14}},
+      {"toile2.gif", 48, {.turn = 250, .right_upper = 60, .right_fore = 75, .left_upper = 60, .left_fore = 75,
+                          .sword = 90, .sword_yaw = 1, .hold = one_hand, .arm_spread = 14}, {}, 150},
+      {"toile3.gif", 48, {.turn = 110, .right_upper = 60, .right_fore = 75, .left_upper = 60, .left_fore = 75,
+                          .sword = 90, .sword_yaw = 1, .hold = one_hand, .arm_spread = 14}, {}, 270},
       {"toile4.gif", 64, {.x = 10, .turn = 345, .spine = 168, .right_upper = 67, .right_fore = 148,
                           .left_upper = -30, .left_fore = -10, .right_thigh = 40, .left_thigh = -25,
-                          .left_shin = -15, .sword = 45, .hold = one_hand}},
+                          .left_shin = -15, .sword = 45, .hold = one_hand}, {}, 360},
       // The kick: knee drawn up, then the leg driven out at the legs.
       {"pied1.gif", 48, {.x = 21, .spine = 186, .head = 178, .right_upper = 150, .right_fore = 170, .left_upper = 60,
                          .left_fore = 80, .right_thigh = 100, .right_shin = 10, .left_thigh = -3, .left_shin = 0,
@@ -197,10 +198,24 @@ Look warrior_look(char fighter) {
           .boots = fight::leather, .bracers = fight::leather, .beard = fighter == 'A' ? Beard::none : Beard::trimmed};
 }
 
+// The web spin leaves a trail where the blade has passed: rings round the
+// body at the blade's height, seen a little from above, drawn only where
+// nothing of the figure is.
+void draw_web(Canvas& canvas, Vec centre, double swept) {
+  for (double radius : {21.0, 17.0})
+    for (double a = 0; a < swept; a += 0.5) {
+      const double r = a * 3.14159265358979 / 180;
+      const int x = int(centre.x + radius * std::sin(r)), y = int(centre.y - radius * 0.18 * std::cos(r));
+      if (!canvas.covered(x, y) && canvas.image().inside(x, y))
+        canvas.pixel(x, y, radius > 20 ? fight::white : fight::steel);
+    }
+}
+
 IndexedImage draw_fighter_picture(const FighterPicture& picture, const Look& look) {
   Canvas canvas(picture.width, 80, fight::key_red);
   if (!picture.tumble) {
     draw_figure(canvas, warrior_build(), look, picture.pose);
+    if (picture.web > 0) draw_web(canvas, {picture.pose.x + 2, 42}, picture.web);
     return canvas.image();
   }
   draw_tumble(canvas, warrior_build(), look, {20, 50}, *picture.tumble);
