@@ -102,6 +102,22 @@ TEST_F(Duel, DecisionsTakeEnergyPayPointsAndSound) {
   }
 }
 
+// The beheading spin at a bare neck, through the reaction: 250 for the
+// wound, 250 for the head, whatever the energy, and no energy taken.
+TEST_F(Duel, BeheadingPaysTwiceWhateverTheEnergy) {
+  for (const int energy : {12, 1}) {
+    place(10, 16);
+    w.a.energy = energy;
+    hold_blow(Who::b, Posture::decapite, 16, w.a.neck_col);
+    frame();
+    EXPECT_EQ(w.a.posture, Posture::mortdecap);
+    EXPECT_EQ(w.a.energy, energy);
+    EXPECT_EQ(w.b.score, 500);
+    EXPECT_EQ(w.b.posture, Posture::vainqueur);
+    EXPECT_EQ(sounds().back(), "decapite.ogg");
+  }
+}
+
 // With the theme chosen as music every blow is silent, and nothing else
 // changes.
 TEST_F(Duel, MusicSilencesTheBlows) {
