@@ -1,8 +1,6 @@
 #include "frontend/screens.h"
 
-#include <optional>
-#include <span>
-#include <string_view>
+#include "frontend/menu.h"
 
 namespace game {
 namespace {
@@ -11,41 +9,34 @@ using platform::Platform;
 using platform::ScreenMode;
 
 constexpr const char* title_picture = "PC/menu/titre.gif";
-constexpr const char* theme = "PC/sound/theme.ogg";
 
-struct MenuRow {
-  int row;
-  std::string_view text;  // 26 characters: paints the whole band of the menu
-};
-
-// A menu entry: its digit key, what choosing it sets, and where it leads.
-// An entry with nowhere to lead yet is still chosen by its key (the keys
-// after it are not looked at) and the menu simply waits again.
-struct MenuEntry {
-  char key;
-  void (*choose)(World&);
-  std::optional<Screen> next;
-};
-
-void start_one_player_game(World& w) {
+Screen start_one_player_game(World& w, Platform&) {
   w.round.stage = Stage::trone;
   w.ladder.level = 0;
   w.round.game_mode = GameMode::solo;
   w.ladder.sorcerer_state = SorcererState::non;
   w.ladder.closing_scene = false;
+  return Screen::round_setup;
 }
 
-void start_two_player_game(World& w) {
+Screen start_two_player_game(World& w, Platform&) {
   w.ladder.level = 0;
   w.round.game_mode = GameMode::vs;
   w.round.timer = 60;
   w.ladder.sorcerer_state = SorcererState::non;
   w.ladder.closing_scene = false;
+  return Screen::stage_choice;
 }
 
-void choose_wasteland_forest(World& w) { w.round.stage = Stage::plaine; }
-void choose_throne_arena(World& w) { w.round.stage = Stage::trone; }
-void choose_nothing(World&) {}
+Screen choose_wasteland_forest(World& w, Platform&) {
+  w.round.stage = Stage::plaine;
+  return Screen::round_setup;
+}
+
+Screen choose_throne_arena(World& w, Platform&) {
+  w.round.stage = Stage::trone;
+  return Screen::round_setup;
+}
 
 constexpr MenuRow main_menu_rows[] = {
     {14, "        1- 1 player       "}, {15, "        2- 2 players      "},
@@ -55,16 +46,14 @@ constexpr MenuRow main_menu_rows[] = {
     {22, "        7- EXIT           "},
 };
 
-// Entries 3 to 6 lead to the option and information pages, which the menu
-// does not have yet.
 constexpr MenuEntry main_menu_entries[] = {
-    {'1', start_one_player_game, Screen::round_setup},
-    {'2', start_two_player_game, Screen::stage_choice},
-    {'3', choose_nothing, std::nullopt},
-    {'4', choose_nothing, std::nullopt},
-    {'5', choose_nothing, std::nullopt},
-    {'6', choose_nothing, std::nullopt},
-    {'7', choose_nothing, Screen::program_end},
+    {'1', start_one_player_game},
+    {'2', start_two_player_game},
+    {'3', go_to<Screen::sound_options>},
+    {'4', go_to<Screen::controls_keys>},  // the first of the three control pages
+    {'5', go_to<Screen::story_page>},
+    {'6', go_to<Screen::credits_page>},
+    {'7', go_to<Screen::program_end>},
 };
 
 constexpr MenuRow stage_choice_rows[] = {
@@ -77,37 +66,12 @@ constexpr MenuRow stage_choice_rows[] = {
 
 // The other stage of each pair comes with the next round.
 constexpr MenuEntry stage_choice_entries[] = {
-    {'1', choose_wasteland_forest, Screen::round_setup},
-    {'2', choose_throne_arena, Screen::round_setup},
-    {'6', choose_nothing, Screen::main_menu},
+    {'1', choose_wasteland_forest},
+    {'2', choose_throne_arena},
+    {'6', go_to<Screen::main_menu>},
 };
 
-void trace_screen(Platform& p, Screen screen) {
-  if (p.tracing()) p.trace("screen " + std::string(name(screen)));
-}
-
-// Prints the rows over the picture and waits for a key; the keys are then
-// tested in the table's order and the first one held decides. A key that
-// decides nothing (or was let go before it was looked at) only redraws the
-// rows: the picture is drawn once per entry to the screen.
-Screen run_menu(World& w, Platform& p, std::span<const MenuRow> rows,
-                std::span<const MenuEntry> entries) {
-  for (;;) {
-    p.set_text_colour(15);
-    for (const MenuRow& row : rows) {
-      p.locate_text(row.row, 8);
-      p.print_text(row.text);
-    }
-    p.show_frame();
-    p.wait_key();
-    for (const MenuEntry& entry : entries) {
-      if (!p.key_held(entry.key)) continue;
-      if (!entry.next) break;
-      entry.choose(w);
-      return *entry.next;
-    }
-  }
-}
+static_assert(fills_the_band(main_menu_rows) && fills_the_band(stage_choice_rows));
 
 }  // namespace
 
@@ -136,7 +100,7 @@ Screen title_screen(World& w, Platform& p) {
   // The theme plays on the title whatever the music option says. The platform
   // gives every opening of the theme the same clip, so this stop always
   // reaches the theme that plays, however often the title is shown.
-  w.media.theme_sound = p.open_sound(theme, "sync");
+  w.media.theme_sound = p.open_sound(theme_file, "sync");
   p.loop_sound(w.media.theme_sound);
   p.show_frame();
   p.wait_key();

@@ -1,6 +1,7 @@
 // The front end: start-up and splash, the title with the theme, the main
-// menu, the two-player stage choice and the program's end. Each screen runs
-// from its fixed point and returns the one to go on at.
+// menu, the two-player stage choice and the program's end (the option and
+// information pages are in pages.h). Each screen runs from its fixed point
+// and returns the one to go on at.
 #pragma once
 
 #include "game/records.h"
@@ -9,8 +10,10 @@
 
 namespace game {
 
-#define KORVALEN_SCREENS(X) \
-  X(title_screen) X(main_menu) X(stage_choice) X(program_end) X(round_setup)
+#define KORVALEN_SCREENS(X)                                                 \
+  X(title_screen) X(main_menu) X(stage_choice) X(program_end) X(round_setup) \
+  X(sound_options) X(display_options) X(controls_keys) X(moving_controls)    \
+  X(fighting_controls) X(story_page) X(credits_page)
 
 // round_setup: a fight begins.
 KORVALEN_VOCABULARY(Screen, KORVALEN_SCREENS)

@@ -1,5 +1,6 @@
 #include "game/program.h"
 
+#include "frontend/pages.h"
 #include "frontend/screens.h"
 
 namespace game {
@@ -20,6 +21,13 @@ void run_program(platform::Platform& p, const FrameWatcher& watch) {
         at = Screen::main_menu;
         break;
       case Screen::program_end: program_end(p);
+      case Screen::sound_options: at = sound_options(world, p); break;
+      case Screen::display_options: at = display_options(world, p); break;
+      case Screen::controls_keys: at = controls_keys(world, p); break;
+      case Screen::moving_controls: at = moving_controls(world, p); break;
+      case Screen::fighting_controls: at = fighting_controls(world, p); break;
+      case Screen::story_page: at = story_page(world, p); break;
+      case Screen::credits_page: at = credits_page(world, p); break;
     }
   }
 }

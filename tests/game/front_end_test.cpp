@@ -103,10 +103,6 @@ TEST(MainMenu, KeysLeadWhereTheirEntriesSay) {
       {"with Shift the 1 key types no digit",
        Script(to_main_menu()).down(Key::lshift).after(10).tap(Key::digit1).at(900).end(),
        {title, menu}},
-      {"entries without their pages yet wait again",
-       Script(to_main_menu()).tap(Key::digit3).at(600).tap(Key::digit4).at(700).tap(Key::digit5)
-           .at(800).tap(Key::digit6).at(900).end(),
-       {title, menu}},
   };
   for (const MenuCase& c : cases) {
     SCOPED_TRACE(c.name);
