@@ -95,7 +95,12 @@ struct OpponentMemory {
 
 struct EffectsState {
   int head_y = 0;
+  // The severed head's x in pixels, where it is drawn and where the goblin
+  // and the right-hand trees look for it.
   int head_x = 0;
+  // The text column the head flies over; each drawing of the flight places
+  // head_x from it afresh, so a column is never turned into pixels twice.
+  int head_column = 0;
   bool goblin_phase = false;
   int goblin_x = 0;
   int head_frame = 0;
