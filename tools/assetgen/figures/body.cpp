@@ -258,7 +258,7 @@ class FigureDrawer {
   // Limbs on the side turned away from the viewer sit in more shadow.
   double side_darkness(P3 p) const { return depth(p) < -0.5 ? 0.45 : 0.0; }
   Part capsule(P3 a, P3 b, double ra, double rb, std::uint8_t colour, double darkness = 0) const {
-    return {Capsule{at(a), at(b), ra, rb}, paint_of(colour, darkness)};
+    return {Capsule{at(a), at(b), ra, rb}, paint_of(colour, b_.shaded ? darkness : -2)};
   }
 
   void add_leg(int side) {
@@ -335,8 +335,8 @@ class FigureDrawer {
     }
     std::uint8_t skirt = look_.clothes == Clothes::loincloth ? look_.trim : look_.garment;
     DepthLayer layer{hem_depth, {}, {}};
-    layer.parts.push_back({Polygon{convex_hull(hull)}, paint_of(skirt)});
-    if (look_.clothes != Clothes::dress) {
+    layer.parts.push_back({Polygon{convex_hull(hull)}, paint_of(skirt, b_.shaded ? 0 : -2)});
+    if (look_.clothes == Clothes::tunic || look_.clothes == Clothes::robe) {
       Vec belt = at(up * 3.5);
       std::uint8_t belt_colour = look_.clothes == Clothes::tunic ? fight::leather : look_.trim;
       layer.parts.push_back({Capsule{belt - normal * (waist + 0.3), belt + normal * (waist + 0.3), 1.3, 1.3}, paint_of(belt_colour)});

@@ -25,6 +25,7 @@ struct Build {
   double upper_arm = 9, forearm = 8.5, arm_radius = 2.1;
   double thigh = 13.5, shin = 13, foot = 5, thigh_radius = 2.9, shin_radius = 2.2;
   double blade = 21;
+  bool shaded = true;        // small figures read better in flat colours
 };
 
 enum class Clothes { tunic, robe, dress, loincloth };

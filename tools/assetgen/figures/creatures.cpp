@@ -73,17 +73,18 @@ std::vector<NamedPicture> princess_pictures() {
 }
 
 std::vector<NamedPicture> goblin_pictures() {
-  // Green and barefoot, in a dark red jerkin.
-  const Look look{.clothes = Clothes::loincloth, .head = HeadKind::goblin, .garment = fight::blood,
-                  .trim = fight::black, .skin = fight::fighter_b, .hair = fight::black, .band = fight::fighter_b,
+  // Green and barefoot, in a pale rag belted with leather.
+  const Look look{.clothes = Clothes::loincloth, .head = HeadKind::goblin, .garment = fight::skin,
+                  .trim = fight::leather, .skin = fight::fighter_b, .hair = fight::black, .band = fight::fighter_b,
                   .boots = fight::fighter_b, .bracers = fight::fighter_b};
   // Small, with a big head.
-  const Build build{.spine = 9, .neck = 1, .head_radius = 4.5, .shoulder_half = 2.5, .hip_half = 1.8,
-                    .waist_radius = 3.2, .chest_radius = 3.6, .chest_breadth = 4, .upper_arm = 5.5, .forearm = 5,
-                    .arm_radius = 1.4, .thigh = 5.5, .shin = 5.5, .foot = 3, .thigh_radius = 1.8, .shin_radius = 1.4};
+  const Build build{.spine = 8, .neck = 1, .head_radius = 4.5, .shoulder_half = 2.5, .hip_half = 1.8,
+                    .waist_radius = 3.8, .chest_radius = 4.2, .chest_breadth = 4.5, .upper_arm = 5.5, .forearm = 5,
+                    .arm_radius = 1.4, .thigh = 5.5, .shin = 5.5, .foot = 3, .thigh_radius = 1.8, .shin_radius = 1.4,
+                    .shaded = false};
   // Hunched, big-headed, walking right on bent legs; laughing, it throws its
   // head back, then doubles up.
-  const Pose base{.x = 12, .y = 19, .spine = 160, .head = 150, .hold = no_sword};
+  const Pose base{.x = 14, .y = 20, .spine = 160, .head = 150, .hold = no_sword};
   auto step = [&](double right_thigh, double right_shin, double left_thigh, double left_shin, double arm, double lift) {
     Pose pose = base;
     pose.y -= lift;
@@ -94,11 +95,11 @@ std::vector<NamedPicture> goblin_pictures() {
     return pose;
   };
   Pose laugh_back = base;
-  laugh_back.spine = 195, laugh_back.head = 215;
+  laugh_back.x += 3, laugh_back.spine = 195, laugh_back.head = 215;
   laugh_back.right_upper = 40, laugh_back.right_fore = 120, laugh_back.left_upper = 30, laugh_back.left_fore = 110;
   laugh_back.right_thigh = 15, laugh_back.right_shin = -5, laugh_back.left_thigh = -15, laugh_back.left_shin = -5;
   Pose laugh_bent = base;
-  laugh_bent.spine = 140, laugh_bent.head = 150, laugh_bent.y = 20;
+  laugh_bent.x -= 3, laugh_bent.spine = 140, laugh_bent.head = 150;
   laugh_bent.right_upper = 30, laugh_bent.right_fore = 10, laugh_bent.left_upper = 20, laugh_bent.left_fore = 0;
   laugh_bent.right_thigh = 30, laugh_bent.right_shin = -10, laugh_bent.left_thigh = -10, laugh_bent.left_shin = -15;
   const Pose poses[] = {step(30, 0, -25, -15, 30, 0), step(5, -5, 20, -40, 0, 1), step(-25, -15, 30, 0, -30, 0),
@@ -106,7 +107,7 @@ std::vector<NamedPicture> goblin_pictures() {
   const char* names[] = {"gnome1", "gnome2", "gnome3", "gnome4", "gnomerire1", "gnomerire2"};
   std::vector<NamedPicture> pictures;
   for (int i = 0; i < 6; ++i) {
-    IndexedImage image = draw_posed(26, 32, build, look, poses[i]);
+    IndexedImage image = draw_posed(30, 32, build, look, poses[i]);
     // The game sets no see-through colour for the goblin: the file's own serves.
     image.transparent = fight::key_red;
     pictures.push_back({std::string("PC/sprites/") + names[i] + ".gif", image});
