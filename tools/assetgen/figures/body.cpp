@@ -107,6 +107,16 @@ Paint paint_of(std::uint8_t fill, double darkness = 0) {
   return paint;
 }
 
+// A sword from its pommel, crossguard and point: a leather grip, gold pommel
+// and guard, a steel blade narrowing to the point.
+Layer sword_parts(Vec pommel, Vec guard, Vec tip) {
+  const Vec dir = (tip - guard).unit(), across{-dir.y, dir.x};
+  return {{Capsule{pommel, guard, 1.0, 1.0}, paint_of(fight::leather)},
+          {Capsule{pommel, pommel, 1.2, 1.2}, paint_of(fight::gold)},
+          {Capsule{guard, tip, 1.15, 0.25}, paint_of(fight::steel)},
+          {Capsule{guard - across * 2.6, guard + across * 2.6, 0.9, 0.9}, paint_of(fight::gold)}};
+}
+
 // A head on the picture: its centre and size, which way the figure is turned
 // and which way the head tilts (the direction from the neck, as a pose gives
 // it). Points on it are named in the head's own terms: forward (toward the
@@ -265,8 +275,7 @@ class FigureDrawer {
     double dark = side_darkness(s_.hip[side]);
     DepthLayer layer{depth(s_.hip[side]) + (side == right ? 0.01 : 0), {}, {}};
     P3 knee = s_.knee[side], ankle = s_.ankle[side];
-    std::uint8_t thigh_colour = look_.clothes == Clothes::tunic ? look_.skin : look_.skin;
-    layer.parts.push_back(capsule(s_.hip[side], knee, b_.thigh_radius, b_.shin_radius + 0.3, thigh_colour, dark));
+    layer.parts.push_back(capsule(s_.hip[side], knee, b_.thigh_radius, b_.shin_radius + 0.3, look_.skin, dark));
     layer.parts.push_back(capsule(knee, ankle, b_.shin_radius + 0.2, b_.shin_radius - 0.4, look_.skin, dark));
     P3 boot_top = knee + (ankle - knee) * 0.3;
     layer.parts.push_back(capsule(boot_top, ankle, b_.shin_radius + 0.4, b_.shin_radius, look_.boots, dark));
@@ -392,16 +401,12 @@ class FigureDrawer {
       guard = at(s_.guard);
       tip = at(s_.tip);
     }
-    Vec dir = (tip - guard).unit();
-    Vec across{-dir.y, dir.x};
-    layer.parts.push_back({Capsule{pommel, guard, 1.0, 1.0}, paint_of(fight::leather)});
-    layer.parts.push_back({Capsule{pommel, pommel, 1.2, 1.2}, paint_of(fight::gold)});
-    layer.parts.push_back({Capsule{guard, tip, 1.15, 0.25}, paint_of(fight::steel)});
-    layer.parts.push_back({Capsule{guard - across * 2.6, guard + across * 2.6, 0.9, 0.9}, paint_of(fight::gold)});
+    layer.parts = sword_parts(pommel, guard, tip);
+    const double sword_depth = layer.depth;
     layers_.push_back(std::move(layer));
     if (pose_.hold == SwordHold::on_ground) return;
     // The fist closes over the grip.
-    DepthLayer fist{layer_depth_after_sword(), {}, {}};
+    DepthLayer fist{sword_depth + 0.01, {}, {}};
     fist.parts.push_back({Capsule{hand, hand, 1.8, 1.8}, paint_of(look_.skin)});
     if (pose_.hold == SwordHold::both_hands) {
       Vec second = at(s_.hand[left]);
@@ -409,7 +414,6 @@ class FigureDrawer {
     }
     layers_.push_back(std::move(fist));
   }
-  double layer_depth_after_sword() const { return depth(s_.hand[right]) + 0.31; }
 
   Canvas& canvas_;
   const Build& b_;
@@ -425,11 +429,7 @@ class FigureDrawer {
 Landmarks landmarks(const Build& build, const Pose& pose) {
   Skeleton s = pose_skeleton(build, pose);
   Projector proj{{pose.x, pose.y}, std::cos(radians(pose.turn)), std::sin(radians(pose.turn))};
-  P3 up = bone(pose.spine, 1);
-  return {proj.screen(s.head),           proj.screen(s.neck + bone(pose.head, build.neck * 0.5)),
-          proj.screen(up * (build.spine * 0.55)), proj.screen({}),
-          proj.screen(s.hand[right]),    proj.screen(s.tip),
-          proj.screen(s.toe[right]),     proj.screen(s.toe[left])};
+  return {proj.screen(s.head), proj.screen(s.tip), proj.screen(s.toe[right])};
 }
 
 void draw_figure(Canvas& canvas, const Build& build, const Look& look, const Pose& pose) {
@@ -451,10 +451,8 @@ void draw_tumble(Canvas& canvas, const Build& build, const Look& look, Vec centr
   };
   const double shin = build.shin_radius;
   // The sword rides in the fist, its blade behind the back.
-  Vec hand = at(9.5, 3.7), blade = (at(-9, -14) - hand).unit();
-  canvas.draw({Part{Capsule{hand + blade * 2.2, hand + blade * (2.2 + build.blade), 1.15, 0.25}, paint_of(fight::steel)},
-               Part{Capsule{hand + blade * 2.2 + Vec{-blade.y, blade.x} * 2.6, hand + blade * 2.2 - Vec{-blade.y, blade.x} * 2.6, 0.9, 0.9},
-                    paint_of(fight::gold)}});
+  const Vec hand = at(9.5, 3.7), blade = (at(-9, -14) - hand).unit();
+  canvas.draw(sword_parts(hand - blade * 3, hand + blade * 2.2, hand + blade * (2.2 + build.blade)));
   canvas.draw({limb(at(6, -4), at(4, 7), shin, shin, look.boots, 0.5), limb(at(4, 7), at(8, 8), shin, 1.5, look.boots, 0.5)});
   canvas.draw({limb(at(-2, 3), at(0, -3), 7, 7.2, look.garment)});
   canvas.draw({limb(at(-6, 5), at(0, 7.5), 1.3, 1.3, fight::leather)});

@@ -72,7 +72,7 @@ struct Pose {
 
 // The points a pose puts on the picture that the rules care about.
 struct Landmarks {
-  Vec head, neck, chest, pelvis, right_hand, sword_tip, right_toe, left_toe;
+  Vec head, sword_tip, right_toe;
 };
 
 Landmarks landmarks(const Build& build, const Pose& pose);

@@ -1,5 +1,7 @@
 #include "creatures.h"
 
+#include <cmath>
+
 #include "../fight_colours.h"
 #include "body.h"
 #include "warrior.h"
