@@ -121,7 +121,7 @@ constexpr PageText story_texts[] = {
     {16, 1, "Fall once and the road begins again"},
     {17, 1, "from the first. A head struck clean"},
     {18, 1, "ends a duel at once."},
-    {20, 1, "Then walk through the sorcerer's fire"},
+    {20, 1, "Then slip past the sorcerer's fire"},
     {21, 1, "and bring the princess home."},
     {23, 1, "Draw your sword, warrior. Fight well!"},
 };
