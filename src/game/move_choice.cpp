@@ -237,9 +237,13 @@ Point choose_move_a(World& world, platform::Platform& p) {
 
 Point choose_move_b(World& world, platform::Platform& p) {
   if (force_walk_b(world)) return walk_choice_b(world, p);
-  // In the one-player game this is the computer's place: it starts B's moves
-  // itself or hands B a walking direction. Until it decides, B holds no
-  // direction and takes the idle choice.
+  // In the one-player game the computer opponent decides here: it starts B's
+  // moves itself or hands B a walking direction. Until it does, it decides
+  // nothing and B takes its idle choice.
+  return idle_choice_b(world, p);
+}
+
+Point idle_choice_b(World& world, platform::Platform& p) {
   if (holds_a_direction(world.b.direction)) return walk_choice_b(world, p);
   idle_choice(turn_of(world, p, Who::b));
   return Point::machine_b;

@@ -19,6 +19,10 @@ Point choose_move_a(World& world, platform::Platform& p);
 // the one-player game the computer's place. Goes on at B's state machine.
 Point choose_move_b(World& world, platform::Platform& p);
 
+// B's choice when nothing decided its move: a direction it holds walks,
+// none stands or idles.
+Point idle_choice_b(World& world, platform::Platform& p);
+
 // B's choice for a direction it holds: in the one-player game, where the
 // computer hands it only a walking direction, only the walks.
 Point walk_choice_b(World& world, platform::Platform& p);

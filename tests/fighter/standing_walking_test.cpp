@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fighter/machine.h"
+#include "game/move_choice.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
@@ -191,6 +192,28 @@ TEST_F(Machine, WalkStepsFollowTheSide) {
     run(c.who);
     EXPECT_EQ(f.column, c.column);
     EXPECT_EQ(f.frame_name, c.frame);
+  }
+}
+
+// A walk resumed in its middle (after turning back, or after a blow that
+// cut it) is timed from the last move start, so the steps already due come
+// on successive frames before the walk finds its rhythm again.
+TEST_F(Machine, ResumedWalkMakesTheStepsAlreadyDue) {
+  w.a.posture = P::recule1;
+  w.a.walk_forward_step = 2;
+  w.a.move_start = 900;
+  w.a.direction = game::StickDirection::droite;
+  const struct Frame {
+    int column;
+    Posture posture;
+  } frames[] = {{11, P::avance2}, {12, P::avance3}, {12, P::debout}, {13, P::avance},
+                {13, P::avance1}};
+  for (const Frame& frame : frames) {
+    ++w.round.frame_clock;
+    game::choose_move_a(w, p);
+    run(Who::a);
+    EXPECT_EQ(w.a.column, frame.column) << w.round.frame_clock;
+    EXPECT_EQ(w.a.posture, frame.posture) << w.round.frame_clock;
   }
 }
 
