@@ -1,0 +1,146 @@
+#include "scene/effects.h"
+
+#include <array>
+#include <string_view>
+
+namespace game {
+namespace {
+
+using platform::Platform;
+using platform::TextBackground;
+
+// ---- Blood -----------------------------------------------------------------------
+
+// A beheaded body spurts three times from the neck, rests, then three times
+// from lower down; each spurt shows one of three pictures.
+struct SpurtStep {
+  const char* picture;
+  int past_cell_edge;  // pixels right of the left edge of the body's cell
+  bool from_neck;
+};
+constexpr std::array<SpurtStep, 6> spurt_steps = {{
+    {"PC/sprites/gicle1.gif", 9, true},
+    {"PC/sprites/gicle2.gif", 9, true},
+    {"PC/sprites/gicle3.gif", 9, true},
+    {"PC/sprites/gicle1.gif", 8, false},
+    {"PC/sprites/gicle2.gif", 8, false},
+    {"PC/sprites/gicle3.gif", 8, false},
+}};
+
+void draw_spurt(const Fighter& body, World& w, Platform& p) {
+  if (body.posture != Posture::mortdecap && body.posture != Posture::mortdecapR) return;
+  const int step = body.neck_spurt_frame;  // 0: between spurts
+  if (step < 1 || step > int(spurt_steps.size())) return;
+  const SpurtStep& spurt = spurt_steps[step - 1];
+  const int x = 8 * (body.column - 1) + spurt.past_cell_edge;
+  const int y = spurt.from_neck ? 8 * (body.head_row - 2) : 8 * (body.body_row - 3) - 2;
+  w.media.effect_image = p.load_image(spurt.picture);
+  p.draw_image(w.media.effect_image, x, y);
+}
+
+// The blood shows where the blow came in: just above the attacker's weapon
+// row, following it as the attacker's arm comes back. Fighter B's lies one
+// cell further right within its cell than fighter A's.
+void draw_hit_blood(const Fighter& victim, int cells_in, const Fighter& attacker, World& w,
+                    Platform& p) {
+  if (!victim.bleeding) return;
+  const int column = victim.column + cells_in;
+  const int row = attacker.weapon_row - 1;
+  w.media.effect_image = p.load_image("PC/sprites/sang.gif");
+  p.draw_image(w.media.effect_image, 8 * column, 8 * row);
+}
+
+// ---- The foreground ----------------------------------------------------------------
+
+constexpr int band_top = 96;
+constexpr int band_bottom = 175;
+// The right-hand tree is the strip turned round into 33 columns, its last
+// one just off the screen.
+constexpr int right_tree_outer_x = 320;
+constexpr int right_tree_inner_x = 288;
+
+bool left_tree_needed(const World& w) {
+  return w.effects.goblin_x < 40 || w.a.column < 5 || w.b.column < 5;
+}
+
+bool right_tree_needed(const World& w) {
+  return w.effects.head_x > 263 || w.b.column > 31 || w.a.column > 31 || w.effects.goblin_x > 256;
+}
+
+// ---- The end of the one-player game ------------------------------------------------
+
+constexpr int message_row = 18;
+constexpr int bar_colour = 1;
+constexpr int letter_colour = 3;
+constexpr int full_block = 219;
+
+// The message in letters over a bar of its own length.
+void print_on_bar(Platform& p, int column, std::string_view text) {
+  p.set_text_colour(bar_colour);
+  p.locate_text(message_row, column);
+  p.print_text(Platform::repeat_char(int(text.size()), full_block));
+  p.set_text_background(TextBackground::transparent);
+  p.set_text_colour(letter_colour);
+  p.locate_text(message_row, column);
+  p.print_text(text);
+  p.set_text_background(TextBackground::opaque);
+}
+
+}  // namespace
+
+void draw_blood(World& world, Platform& p) {
+  draw_spurt(world.a, world, p);
+  draw_spurt(world.b, world, p);
+  draw_hit_blood(world.a, 0, world.b, world, p);
+  draw_hit_blood(world.b, 1, world.a, world, p);
+}
+
+void draw_foreground_trees(const World& world, Platform& p) {
+  const platform::ImageHandle strip = world.media.foreground_image;
+  if (left_tree_needed(world)) {
+    p.set_transparent_colour(p.nearest_palette_index(247, 0, 0), strip);
+    p.draw_image(strip, 0, band_top);
+  }
+  if (right_tree_needed(world)) {
+    p.set_transparent_colour(p.nearest_palette_index(247, 0, 0), strip);
+    p.draw_image(strip, right_tree_outer_x, band_top, right_tree_inner_x, band_bottom);
+  }
+}
+
+std::optional<std::string> fire_picture(int weapon_col, int sorcerer_col) {
+  switch (weapon_col) {
+    case 9:
+    case 17:
+    case 26: return "PC/sprites/feu1.gif";
+    case 23: return "PC/sprites/feu2.gif";
+    case 14:
+      if (sorcerer_col - 15 > 14) return "PC/sprites/feu2.gif";
+      return std::nullopt;
+    case 11:
+    case 20: return "PC/sprites/feu3.gif";
+    default: return std::nullopt;
+  }
+}
+
+void draw_sorcerer_fire(World& world, Platform& p) {
+  const Fighter& sorcerer = world.b;
+  if (world.ladder.sorcerer_state != SorcererState::oui) return;
+  if (world.ladder.game_result != GameResult::encours) return;
+  // Between casts the point rests on the sorcerer himself: no fire.
+  if (sorcerer.column - 1 <= sorcerer.weapon_col) return;
+  const std::optional<std::string> picture = fire_picture(sorcerer.weapon_col, sorcerer.column);
+  if (!picture) return;
+  world.media.effect_image = p.load_image(*picture);
+  p.set_transparent_colour(p.nearest_palette_index(255, 0, 0), world.media.effect_image);
+  p.draw_image(world.media.effect_image, 8 * (sorcerer.weapon_col - 1),
+               8 * (sorcerer.weapon_row - 1));
+}
+
+void print_end_message(const World& world, Platform& p) {
+  const GameResult result = world.ladder.game_result;
+  if (result == GameResult::gagne) print_on_bar(p, 10, "THANKS BIG BOY");
+  if (result == GameResult::perdu && world.a.posture == Posture::sorcierFINI)
+    print_on_bar(p, 12, "YOUR END HAS COME");
+}
+
+}  // namespace game

@@ -1,0 +1,275 @@
+#include "scene/head_goblin.h"
+
+#include <array>
+#include <span>
+
+#include "fighter/machine.h"
+#include "game/frame.h"
+
+namespace game {
+namespace {
+
+using platform::Platform;
+
+constexpr const char* bounce_sound = "PC/sound/tete.ogg";
+constexpr const char* shadow_picture = "PC/spritesA/teteombre.gif";
+
+constexpr int shadow_y = 168;  // on the ground under the head, wherever it is
+constexpr int goblin_y = 144;
+constexpr int goblin_entry_x = 3;
+constexpr int goblin_stride = 7;  // pixels a step
+
+bool beheaded(Posture posture) {
+  return posture == Posture::mortdecap || posture == Posture::mortdecapR;
+}
+bool knocked_out(Posture posture) { return posture == Posture::mort || posture == Posture::mortR; }
+
+// The scene clock: frames since fighter A's move start.
+Clock scene_clock(const World& w) { return w.round.frame_clock - w.a.move_start; }
+// The kick clock: frames since fighter B's move start, set by the kick.
+Clock kick_clock(const World& w) { return w.round.frame_clock - w.b.move_start; }
+
+// The last row of a table ordered by time whose time has come (the first
+// row while none has).
+template <typename Row>
+const Row& row_reached(std::span<const Row> rows, Clock now) {
+  const Row* reached = &rows.front();
+  for (const Row& row : rows)
+    if (now >= row.from) reached = &row;
+  return *reached;
+}
+
+// ---- The flight ----------------------------------------------------------------
+
+// Each row lasts eight frames (the first nine, the last until the goblin
+// comes), and the head moves one column with each: it falls to the ground,
+// bounces, hops twice and comes to rest turned on its side.
+struct FlightRow {
+  Clock from;
+  int y;
+  int frame;
+  bool bounce;  // the head hits the ground on the row's first frame
+};
+constexpr FlightRow flight_rows[] = {
+    {0, 111, 1, false},  {9, 111, 2, false},   {17, 111, 3, false}, {25, 118, 4, false},
+    {33, 125, 5, false}, {41, 125, 6, false},  {49, 139, 1, false}, {57, 159, 2, true},
+    {65, 159, 3, false}, {73, 159, 4, false},  {81, 159, 5, false}, {89, 157, 6, true},
+    {97, 159, 1, false}, {105, 157, 2, false}, {113, 164, 3, false},
+};
+constexpr Clock flight_length = 250;
+
+// The head flies toward the wider side of the arena: to the left when both
+// fighters stand right of the middle. It leaves from over the middle of the
+// body's cell (fighter B's, flying left, from two columns before its cell)
+// and moves one column a row.
+int flight_column(const World& w, int row) {
+  const bool leftward = w.b.column > 20 && w.a.column > 19;
+  const bool a_lost_it = beheaded(w.a.posture);
+  const int c = (a_lost_it ? w.a : w.b).column;
+  if (!leftward) return c + 2 + row;
+  return a_lost_it ? c + 2 - row : c - 2 - row;
+}
+
+// The head at rest, the goblin sets off from the left edge.
+void start_goblin_scene(World& w) {
+  w.effects.goblin_phase = true;
+  w.a.move_start = w.round.frame_clock;
+  w.effects.goblin_x = goblin_entry_x;
+}
+
+// ---- The goblin's walk and laugh -----------------------------------------------
+
+// A walking cycle of 102 frames: four steps, each with the next picture.
+struct WalkStep {
+  Clock at;
+  int frame;
+};
+constexpr WalkStep walk_steps[] = {{24, 2}, {47, 3}, {71, 4}, {101, 1}};
+constexpr Clock walk_cycle_end = 101;
+
+void walk(World& w) {
+  EffectsState& fx = w.effects;
+  const Clock e = scene_clock(w);
+  if (e > walk_cycle_end) {
+    w.a.move_start = w.round.frame_clock;
+    return;
+  }
+  if (e < walk_steps[0].at) fx.goblin_frame = 1;
+  for (const WalkStep& step : walk_steps) {
+    if (e != step.at) continue;
+    fx.goblin_frame = step.frame;
+    fx.goblin_x += goblin_stride;
+  }
+}
+
+// The laugh goes on where the walk left the scene clock, alternating its two
+// pictures, and ends at the same time of the clock whenever it began.
+struct LaughRung {
+  int after;
+  int frame;
+};
+constexpr LaughRung laugh_rungs[] = {{190, 5}, {150, 6}, {120, 5}, {90, 6}, {60, 5}, {30, 6}};
+constexpr Clock laugh_end = 200;
+
+void laugh(World& w) {
+  EffectsState& fx = w.effects;
+  const Clock e = scene_clock(w);
+  if (e > laugh_end) {
+    fx.laugh_done = true;
+    w.a.move_start = w.round.frame_clock;  // the walk goes on with a new cycle
+    return;
+  }
+  const LaughRung* rung = fighter::first_rung<LaughRung>(laugh_rungs, e);
+  fx.goblin_frame = rung ? rung->frame : 5;
+}
+
+// ---- The kicked head -----------------------------------------------------------
+
+// The goblin's boot reaches a head lying less than this far ahead of it; a
+// head beyond the edge of the kick zone is left where it lies.
+constexpr int kick_reach = 24;
+constexpr int kick_zone_end = 260;
+// Bounces are heard only while the head and the goblin are still well on
+// the screen.
+constexpr int heard_until_x = 256;
+
+// After the kick, the head hops sixteen times, rolling backwards through its
+// pictures; each row acts on its own single frame.
+struct RollRow {
+  Clock k;
+  bool hop;   // 16 pixels on, at the row's height and picture
+  int y;
+  int frame;
+  bool sound;
+};
+constexpr int hop_length = 16;
+constexpr RollRow roll_rows[] = {
+    {2, false, 0, 0, true},  // the kick heard
+    {9, true, 153, 2, false},   {16, true, 151, 1, false},  {31, true, 151, 6, false},
+    {46, true, 151, 5, false},  {61, true, 151, 4, false},  {76, true, 159, 3, true},
+    {91, true, 159, 2, false},  {106, true, 151, 1, false}, {121, true, 151, 6, false},
+    {136, true, 151, 5, false}, {151, true, 157, 4, false}, {166, true, 159, 3, true},
+    {181, true, 159, 2, false}, {196, true, 151, 1, false}, {211, true, 151, 6, false},
+    {226, true, 151, 5, false},
+};
+
+void kick_when_reached(World& w) {
+  EffectsState& fx = w.effects;
+  if (fx.goblin_x > fx.head_x - kick_reach && fx.goblin_x < kick_zone_end) {
+    fx.head_kicked = true;
+    w.b.move_start = w.round.frame_clock;
+  }
+}
+
+void roll(World& w, Platform& p) {
+  EffectsState& fx = w.effects;
+  const Clock k = kick_clock(w);
+  for (const RollRow& row : roll_rows) {
+    if (row.k != k) continue;
+    if (row.sound && fx.head_x < heard_until_x && fx.goblin_x < heard_until_x)
+      play_fight_sound(w, p, bounce_sound);
+    if (!row.hop) continue;
+    fx.head_x += hop_length;
+    fx.head_y = row.y;
+    fx.head_frame = row.frame;
+  }
+}
+
+void draw_head_and_shadow(World& w, Platform& p) {
+  const EffectsState& fx = w.effects;
+  w.media.head_image = p.load_image(head_picture(fx.head_frame));
+  const int see_through = p.nearest_palette_index(255, 0, 0);
+  p.set_transparent_colour(see_through, w.media.shadow_image);
+  p.draw_image(w.media.shadow_image, fx.head_x, shadow_y);
+  p.set_transparent_colour(see_through, w.media.head_image);
+  p.draw_image(w.media.head_image, fx.head_x, fx.head_y);
+}
+
+// A body lying face right stretches further behind its picture's left edge:
+// the goblin passes more of it before it laughs and before it takes hold.
+struct BodyReach {
+  int laugh;
+  int drag;
+};
+BodyReach reach_of(fighter::Who who, Posture posture) {
+  const fighter::Side side{who, fighter::is_mirrored_name(posture)};
+  return side.faces_right() ? BodyReach{20, 56} : BodyReach{0, 35};
+}
+
+}  // namespace
+
+std::string head_picture(int head_frame) {
+  return "PC/spritesA/tetedecap" + std::to_string(head_frame) + ".gif";
+}
+
+std::string goblin_picture(int goblin_frame) {
+  constexpr std::array<const char*, 6> pictures = {
+      "gnome1.gif", "gnome2.gif", "gnome3.gif", "gnome4.gif", "gnomerire1.gif", "gnomerire2.gif",
+  };
+  const int index = goblin_frame >= 1 && goblin_frame <= 6 ? goblin_frame - 1 : 0;
+  return std::string("PC/sprites/") + pictures[index];
+}
+
+AfterFlight fly_head(World& w, Platform& p) {
+  if (w.a.walking_off || w.b.walking_off) return AfterFlight::drawing;
+  if (!beheaded(w.a.posture) && !beheaded(w.b.posture)) return AfterFlight::goblin_step;
+  const Clock e = scene_clock(w);
+  if (e > flight_length) {
+    start_goblin_scene(w);
+    return AfterFlight::drawing;
+  }
+  const FlightRow& row = row_reached<FlightRow>(flight_rows, e);
+  EffectsState& fx = w.effects;
+  fx.head_column = flight_column(w, int(&row - flight_rows));
+  fx.head_y = row.y;
+  fx.head_frame = row.frame;
+  if (row.bounce && e == row.from) play_fight_sound(w, p, bounce_sound);
+  return AfterFlight::drawing;
+}
+
+void goblin_step(World& w) {
+  const EffectsState& fx = w.effects;
+  if (!fx.goblin_phase) return;
+  if (fx.laugh_started && !fx.laugh_done)
+    laugh(w);
+  else
+    walk(w);
+}
+
+void draw_severed_head(World& w, Platform& p) {
+  EffectsState& fx = w.effects;
+  if (fx.goblin_phase) {
+    if (knocked_out(w.a.posture) || knocked_out(w.b.posture)) return;  // no head to draw
+    if (!fx.head_kicked) kick_when_reached(w);
+    if (fx.head_kicked) roll(w, p);
+    draw_head_and_shadow(w, p);
+    return;
+  }
+  if (!beheaded(w.a.posture) && !beheaded(w.b.posture)) return;
+  fx.head_x = 8 * (fx.head_column - 1);
+  w.media.shadow_image = p.load_image(shadow_picture);
+  draw_head_and_shadow(w, p);
+}
+
+void draw_goblin(World& w, Platform& p) {
+  const EffectsState& fx = w.effects;
+  if (!fx.goblin_phase) return;
+  // The goblin's picture keeps the see-through colour of its own file.
+  w.media.goblin_image = p.load_image(goblin_picture(fx.goblin_frame));
+  p.draw_image(w.media.goblin_image, fx.goblin_x, goblin_y);
+}
+
+// Outside the goblin scene the goblin waits at x 23, behind every body.
+void laugh_and_drag(World& w) {
+  EffectsState& fx = w.effects;
+  const std::array<std::pair<fighter::Who, Fighter*>, 2> bodies = {
+      std::pair{fighter::Who::a, &w.a}, std::pair{fighter::Who::b, &w.b}};
+  for (const auto& [who, body] : bodies)
+    if (is_dead(body->posture) && fx.goblin_x > body->draw_x + reach_of(who, body->posture).laugh)
+      fx.laugh_started = true;
+  for (const auto& [who, body] : bodies)
+    if (is_dead(body->posture) && fx.goblin_x > body->draw_x + reach_of(who, body->posture).drag)
+      body->column += 1;
+}
+
+}  // namespace game
