@@ -17,4 +17,7 @@ std::span<const BlockEntry> guard_and_chop_blocks();
 // A blow's outcomes: wound, knock-down, parries, recoil, fall, dying, beheaded.
 std::span<const BlockEntry> blow_outcome_blocks();
 
+// The web spin, the kick, the head butt and the beheading spin.
+std::span<const BlockEntry> special_attack_blocks();
+
 }  // namespace fighter
