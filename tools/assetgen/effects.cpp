@@ -25,24 +25,36 @@ IndexedImage blood_picture(int w, int h) {
   return image;
 }
 
-// Blood leaving the neck in an arc, forward and down: phase 1 the first
-// jet, 2 the full arc, 3 the arc falling apart into drops.
+// Blood leaving the neck of a beheaded body. The game draws these pictures
+// unmirrored for both fighters and both facings, so the blood fountains up
+// from the stump and falls to both sides: phase 1 the first jet, 2 the full
+// fountain, 3 the fountain falling apart into drops. The stump stands at
+// (11, 18) of the picture wherever the game places it.
 IndexedImage spurt(int phase) {
   IndexedImage image = blood_picture(28, 44);
-  const double reach = phase == 1 ? 0.55 : 1.0;
-  for (int step = 0; step < 60; ++step) {
-    const double t = step / 60.0;
-    if (t > reach) break;
-    const double x = 1 + 26 * t, y = 1 + 40 * t * t;
-    const bool apart = phase == 3 ? t > 0.2 : (phase == 2 && t > 0.8);
-    if (apart && noise(step, phase, 61) < 190) continue;
-    const int size = apart ? 1 : (t < 0.25 ? 2 : 1);
-    fill_ellipse(image, int(x), int(y) + size, size, size, dark);
+  constexpr double neck_x = 11, neck_y = 18;
+  // Each stream leaves the neck with its own sideways speed; time runs to
+  // where the phase has got.
+  constexpr double streams[] = {-0.45, -0.2, 0.05, 0.3, 0.55};
+  const double from = phase == 3 ? 0.45 : 0.0;
+  const double to = phase == 1 ? 0.35 : 1.0;
+  for (double vx : streams) {
+    for (int step = 0; step < 40; ++step) {
+      const double t = step / 40.0;
+      if (t < from || t > to) continue;
+      const double x = neck_x + vx * 20 * t;
+      const double y = neck_y - 56 * t + 80 * t * t;  // up, then down past the stump
+      const bool drop = phase == 3 || t > 0.8;
+      if (drop && noise(step, int(vx * 100), 61 + phase) < 170) continue;
+      const int px = int(std::lround(x)), py = int(std::lround(y));
+      if (!drop && t < 0.15)
+        fill_ellipse(image, px, py, 1, 1, dark);  // thick where it leaves the neck
+      else
+        image.put(px, py, dark);
+    }
   }
-  for (int i = 0; i < 3 * phase; ++i) {  // a few drops flung off the jet
-    const double t = std::min(reach, 0.2 + noise(i, phase, 62) / 320.0);
-    image.put(int(1 + 26 * t) + noise(i, phase, 63) % 5 - 2, int(4 + 40 * t * t) + noise(i, phase, 64) % 7, dark);
-  }
+  for (int i = 0; i < 3 * phase; ++i)  // a few drops flung off the fountain
+    image.put(2 + noise(i, phase, 63) % 24, 20 + noise(i, phase, 64) % 20, dark);
   return image;
 }
 
