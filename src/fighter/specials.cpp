@@ -5,8 +5,8 @@
 // Each is a locked move timed from its move start, like a chop: a block sets
 // the fighter's zones every frame, then plays the rung of its table whose
 // time has come. The strike thrusts the blade (or the foot, or the head) a
-// number of columns forward from the back edge on one frame only; on every
-// other frame the weapon rests behind the fighter, where it cannot land.
+// number of columns forward from the back edge on one frame only, the one
+// frame on which the move can land.
 #include <span>
 
 #include "fighter/blocks.h"
