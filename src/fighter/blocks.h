@@ -17,6 +17,9 @@ std::span<const BlockEntry> guard_and_chop_blocks();
 // A blow's outcomes: wound, knock-down, parries, recoil, fall, dying, beheaded.
 std::span<const BlockEntry> blow_outcome_blocks();
 
+// The jump, the crouch, both rolls with the forward roll's end, the turn round.
+std::span<const BlockEntry> evasion_blocks();
+
 // The web spin, the kick, the head butt and the beheading spin.
 std::span<const BlockEntry> special_attack_blocks();
 

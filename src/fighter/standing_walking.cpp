@@ -14,6 +14,7 @@ using game::SpriteFrame;
 
 // Hit-zone and weapon rows of the plain, unhurt stance. The weapon rests on a
 // row that is no zone's, so a resting sword can never wound.
+constexpr int neck_row = 16;
 constexpr int legs_row = 20;
 constexpr int weapon_rest_row = 14;
 
@@ -26,13 +27,15 @@ bool stands_as_princess(const Turn& t) {
 }
 
 // The plain shape a fighter returns to after every move: legs back down, neck
-// bare, weapon at rest behind it, no more hit blood.
+// bare and back up where a rolling fighter A had lowered it (a roll cut short
+// by a blow never gets to lift it), weapon at rest behind it, no more hit blood.
 BlockEnd standing(Turn& t) {
   const bool princess = stands_as_princess(t);
   t.self.frame_name = princess ? SpriteFrame::ysmera : t.side.frame(SpriteFrame::debout);
   t.self.neck_exposed = !princess;  // she cannot be beheaded
   t.self.bleeding = false;
   t.self.weapon_col = t.back_edge();
+  t.self.neck_row = neck_row;
   t.self.legs_row = legs_row;
   t.self.weapon_row = weapon_rest_row;
   t.zones_at(t.front_edge());
