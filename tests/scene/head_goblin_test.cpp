@@ -74,6 +74,21 @@ class AfterDeath : public platform::testing::PlatformTest {
     world.a.move_start = world.round.frame_clock;
   }
 
+  // Fighter A beheaded at column 10 by B at 14: the flight starts on the
+  // next frame.
+  void behead_a() {
+    world.a.column = 10;
+    world.b.column = 14;
+    world.a.posture = Posture::mortdecap;
+    world.a.move_start = world.round.frame_clock + 1;
+  }
+
+  // B knocked out: no head flies, and the goblin's scene comes on its own.
+  void knock_out_b() {
+    world.a.posture = Posture::vainqueurKO;
+    world.b.posture = Posture::mort;
+  }
+
   // A head resting on the ground where the flight left it.
   void rest_head(int x) {
     world.effects.head_x = x;
@@ -151,10 +166,7 @@ TEST_F(AfterDeath, HeadFliesFourteenColumnsAndBouncesTwice) {
 }
 
 TEST_F(AfterDeath, HeadAndShadowDrawnOnRedWithTheShadowOnTheGround) {
-  world.a.column = 10;
-  world.b.column = 14;
-  world.a.posture = Posture::mortdecap;
-  world.a.move_start = world.round.frame_clock + 1;
+  behead_a();
   frame();  // e 0: column 12, y 111
   EXPECT_EQ(pixel(88, 111), floor_index);  // the red corner left out
   EXPECT_EQ(pixel(89, 111), head_index);
@@ -167,11 +179,8 @@ TEST_F(AfterDeath, HeadAndShadowDrawnOnRedWithTheShadowOnTheGround) {
 // With the theme as music the bounces are silent; a walk-off stops the
 // flight; with nobody beheaded the goblin's step runs instead.
 TEST_F(AfterDeath, FlightSilentWithMusicAndSkippedWhileWalkingOff) {
-  world.a.column = 10;
-  world.b.column = 14;
-  world.a.posture = Posture::mortdecap;
+  behead_a();
   world.options.music = true;
-  world.a.move_start = world.round.frame_clock + 1;
   for (int i = 0; i < 120; ++i) frame();
   EXPECT_TRUE(p.played.empty());
 
@@ -189,10 +198,7 @@ TEST_F(AfterDeath, FlightSilentWithMusicAndSkippedWhileWalkingOff) {
 // Drawing the head places it from its flight column each time: drawing a
 // frame twice over, or once more without a flight step, leaves it put.
 TEST_F(AfterDeath, FlightColumnTurnsIntoPixelsOnlyOnce) {
-  world.a.column = 10;
-  world.b.column = 14;
-  world.a.posture = Posture::mortdecap;
-  world.a.move_start = world.round.frame_clock + 1;
+  behead_a();
   frame();
   EXPECT_EQ(world.effects.head_x, 88);
   for (int i = 0; i < 3; ++i) game::draw_severed_head(world, p);
@@ -337,8 +343,7 @@ TEST_F(AfterDeath, GoblinKicksTheHeadAlong) {
 
 // After a knock-out there is no head: none drawn, none kicked.
 TEST_F(AfterDeath, NoHeadAfterAKnockOut) {
-  world.a.posture = Posture::vainqueurKO;
-  world.b.posture = Posture::mort;
+  knock_out_b();
   world.b.draw_x = 400;
   world.effects.head_x = 270;
   start_goblin();
@@ -398,8 +403,7 @@ TEST_F(AfterDeath, GoblinLaughsAndDragsByTheWayTheBodyLies) {
 // along: by the end of each frame the body lies no more than 35 pixels
 // behind it again, and it is taken well off the screen.
 TEST_F(AfterDeath, BodyFollowsTheGoblinOffTheScreen) {
-  world.a.posture = Posture::vainqueurKO;
-  world.b.posture = Posture::mort;
+  knock_out_b();
   world.b.column = 20;
   world.effects.head_x = 270;
   start_goblin();
