@@ -23,4 +23,7 @@ std::span<const BlockEntry> evasion_blocks();
 // The web spin, the kick, the head butt and the beheading spin.
 std::span<const BlockEntry> special_attack_blocks();
 
+// The winner's poses, the end of the one-player game, the sorcerer's cycle.
+std::span<const BlockEntry> victory_and_end_game_blocks();
+
 }  // namespace fighter

@@ -59,7 +59,7 @@ std::array<Block, game::Posture_names.size()> collect_blocks() {
   std::array<Block, game::Posture_names.size()> blocks{};
   for (const auto& family :
        {standing_and_walking_blocks(), guard_and_chop_blocks(), blow_outcome_blocks(),
-        special_attack_blocks(), evasion_blocks()})
+        special_attack_blocks(), evasion_blocks(), victory_and_end_game_blocks()})
     for (const BlockEntry& entry : family) blocks[static_cast<std::size_t>(entry.plain)] = entry.block;
   return blocks;
 }

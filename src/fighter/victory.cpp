@@ -1,0 +1,311 @@
+// The end of a fight: the winner's poses over the body, the final pose before
+// the princess, death by the sorcerer's fire, and the sorcerer's own cycle of
+// casts.
+//
+// Every posture here is busy from its first frame to its last: it is entered
+// with the lock and none of them releases it. The round rules take the
+// winner out of its pose (to walk off) and the sorcerer out of his cycle.
+#include <array>
+#include <span>
+
+#include "fighter/blocks.h"
+#include "game/frame.h"
+
+namespace fighter {
+namespace {
+
+using game::Posture;
+using game::SpriteFrame;
+using F = SpriteFrame;
+
+constexpr int legs_row = 20;
+constexpr int weapon_rest_row = 14;  // no zone's row: a resting blade wounds nobody
+
+// Rows tested upward: every row whose time has passed overrides the one
+// below it, so the highest one passed acts.
+template <typename Rung>
+const Rung* last_passed_rung(std::span<const Rung> rungs, game::Clock elapsed) {
+  const Rung* passed = nullptr;
+  for (const Rung& rung : rungs)
+    if (elapsed > rung.after) passed = &rung;
+  return passed;
+}
+
+// The winner stands tall: neck bare, no more blood, the blade behind it and
+// every zone on its front edge, toward the body.
+void winner_stance(Turn& t) {
+  t.self.neck_exposed = true;
+  t.self.bleeding = false;
+  t.self.weapon_col = t.back_edge();
+  t.self.legs_row = legs_row;
+  t.zones_at(t.front_edge());
+}
+
+// ---- After a beheading ------------------------------------------------------------
+
+// The winner raises its sword and holds it high while the head flies; the
+// goblin scene, which the head's landing starts, stops the pose.
+constexpr FrameRung beheading_pose[] = {
+    {35, F::vainqueur2}, {70, F::vainqueur3}, {170, F::vainqueur2}, {200, F::vainqueur1},
+};
+
+BlockEnd beheading_victory(Turn& t) {
+  t.show(F::vainqueur1);
+  winner_stance(t);
+  t.self.weapon_row = weapon_rest_row;
+  if (const FrameRung* rung = last_passed_rung<FrameRung>(beheading_pose, t.elapsed()))
+    t.show(rung->frame);
+  return BlockEnd::end_turn;
+}
+
+// ---- After a knock-out ----------------------------------------------------------
+
+// A spin on the spot, a step to stand five columns from the body, a kick that
+// turns the body over and shoves it away, then the poses until the goblin
+// comes for the body.
+enum class KoAct {
+  pose,        // the frame alone (none: the frame shown stays)
+  step,        // one column toward five columns from the body
+  kick,        // the body turns over and slides two columns away
+  body_still,  // the body lies on its back
+};
+
+struct KoRung {
+  int after;
+  KoAct act;
+  SpriteFrame frame = F::none;
+};
+
+constexpr int distance_from_body = 5;
+constexpr int kick_shove = 2;
+
+// Fighter A in its plain shape lingers twenty frames longer over the kicked
+// body and holds its top pose ten frames longer than its twin and fighter B.
+template <int vainqueur2_after, int body_still_after>
+constexpr std::array<KoRung, 17> knock_out_rungs = {{
+    {410, KoAct::pose, F::vainqueur1},
+    {vainqueur2_after, KoAct::pose, F::vainqueur2},
+    {280, KoAct::pose, F::vainqueur3},
+    {245, KoAct::pose, F::vainqueur2},
+    {210, KoAct::pose, F::vainqueur1},
+    {200, KoAct::pose, F::debout},
+    {body_still_after, KoAct::body_still, F::pied1},
+    {141, KoAct::pose},
+    {140, KoAct::kick, F::pied2},
+    {110, KoAct::pose, F::pied1},
+    {80, KoAct::pose, F::debout},
+    {71, KoAct::pose},
+    {70, KoAct::step},
+    {60, KoAct::pose, F::debout},
+    {45, KoAct::pose, F::retourne3},
+    {30, KoAct::pose, F::retourne2},
+    {15, KoAct::pose, F::retourne1},
+}};
+constexpr auto knock_out_rungs_plain_a = knock_out_rungs<390, 150>;
+constexpr auto knock_out_rungs_others = knock_out_rungs<380, 170>;
+
+std::span<const KoRung> knock_out_rungs_of(const Side& side) {
+  if (side.who == Who::a && !side.mirrored) return knock_out_rungs_plain_a;
+  return knock_out_rungs_others;
+}
+
+// The goblin comes for the body 460 frames after it fell. Its scene runs on
+// fighter A's clock whoever won: the winner's own pose clock when A won, the
+// body's dying clock when B won -- three frames of dying further back than
+// B's own pose clock.
+constexpr int goblin_comes_after = 460;
+constexpr int goblin_first_x = 3;
+constexpr int no_head_x = 270;  // no head flies after a knock-out: it counts as off to the right
+
+bool goblin_due(const Turn& t) {
+  return t.world.round.frame_clock - t.world.a.move_start > goblin_comes_after;
+}
+
+BlockEnd start_goblin_scene(Turn& t) {
+  game::EffectsState& effects = t.world.effects;
+  effects.goblin_phase = true;
+  t.world.a.move_start = t.world.round.frame_clock;
+  effects.goblin_x = goblin_first_x;
+  effects.head_x = no_head_x;
+  return BlockEnd::to_draw_frame;
+}
+
+// The gap is measured before the step, so the step is never more than one
+// column; the frame's push-apart follows at once.
+BlockEnd step_toward_five_columns(Turn& t) {
+  const int gap = (t.other.column - t.self.column) * t.side.forward();
+  if (gap != distance_from_body) {
+    t.show(F::marche3);
+    t.self.column += (gap < distance_from_body ? -1 : 1) * t.side.forward();
+  }
+  return BlockEnd::to_push_apart;
+}
+
+BlockEnd knock_out_victory(Turn& t) {
+  winner_stance(t);
+  if (goblin_due(t)) return start_goblin_scene(t);
+  const KoRung* rung = first_rung(knock_out_rungs_of(t.side), t.elapsed());
+  if (!rung) return BlockEnd::end_turn;  // the frame shown as the opponent fell stays
+  if (rung->frame != F::none) t.show(rung->frame);
+  switch (rung->act) {
+    case KoAct::pose: break;
+    case KoAct::step: return step_toward_five_columns(t);
+    case KoAct::kick:
+      t.other.frame_name = t.side.frame(F::mort3);
+      t.other.column += kick_shove * t.side.forward();
+      break;
+    case KoAct::body_still: t.other.frame_name = t.side.frame(F::mort4); break;
+  }
+  return BlockEnd::end_turn;
+}
+
+// ---- The end of the one-player game --------------------------------------------------
+
+// Fighter A before the princess: a salute behind the raised guard, then the
+// sword held high; the game is won as the sword comes down. Nothing else of
+// the frame runs while he poses: the princess stands still.
+struct FinalRung {
+  int after;
+  SpriteFrame frame;
+  bool game_won = false;
+};
+
+constexpr FinalRung final_pose[] = {
+    {20, F::vainqueur1}, {40, F::vainqueur2},  {60, F::vainqueur3},
+    {160, F::vainqueur2}, {180, F::vainqueur1, true},
+};
+
+BlockEnd final_victory(Turn& t) {
+  t.show(F::protegeH);
+  if (const FinalRung* rung = last_passed_rung<FinalRung>(final_pose, t.elapsed())) {
+    t.show(rung->frame);
+    if (rung->game_won) {
+      t.self.posture = Posture::fini;  // no block: the last frame stays
+      t.world.ladder.game_result = game::GameResult::gagne;
+    }
+  }
+  return BlockEnd::to_draw_frame;
+}
+
+// Fighter A burnt by the sorcerer's fire: he falls, is thrown two columns
+// and lies still; then the losing message can show.
+struct BurntRung {
+  int after;
+  SpriteFrame frame;  // none: the frame shown stays
+  int thrown = 0;
+  bool blood_stops = false;
+  bool over = false;
+};
+
+constexpr BurntRung burnt_rungs[] = {
+    {171, F::none, 0, false, true},
+    {170, F::mort4, 0, true},
+    {141, F::none},
+    {140, F::mort3, 2, true},
+    {30, F::mort2, 0, true},
+    {-1, F::mort1},
+};
+
+BlockEnd burnt_by_fire(Turn& t) {
+  const BurntRung* rung = first_rung<BurntRung>(burnt_rungs, t.elapsed());
+  if (!rung) return BlockEnd::end_turn;
+  if (rung->frame != F::none) t.show(rung->frame);
+  t.self.column += rung->thrown;
+  if (rung->blood_stops) t.self.bleeding = false;
+  if (rung->over) t.self.posture = Posture::sorcierFINI;
+  return BlockEnd::end_turn;
+}
+
+// ---- The sorcerer ----------------------------------------------------------------
+
+// Fighter B's weapon point is the sorcerer's fire. He stands at column 33 and
+// steps forward to 31 to cast, twice a cycle: the first fire leaves his hand
+// at neck height and drops to the legs as it flies, the second flies straight
+// at the neck. Between casts the fire is parked behind him, where nothing is
+// drawn and nobody can be touched.
+constexpr int sorcerer_column = 33;
+constexpr int casting_column = 31;
+constexpr int fire_parked = 34;
+constexpr int neck_height = 16;
+constexpr int same = -1;  // the value stays
+constexpr int cycle_end_after = 341;
+
+struct CastRung {
+  int after;
+  SpriteFrame frame;  // none: the frame shown stays
+  int column;
+  int fire_col;
+  int fire_row;
+  bool casts = false;
+};
+
+constexpr CastRung cast_rungs[] = {
+    {340, F::none, same, fire_parked, same},
+    {330, F::none, same, 9, same},
+    {320, F::none, same, 11, same},
+    {310, F::none, same, 14, same},
+    {300, F::none, same, 17, same},
+    {290, F::none, same, 20, same},
+    {280, F::sorcier1, sorcerer_column, 23, same},
+    {270, F::none, same, 26, same},
+    {261, F::none, same, same, same},
+    {260, F::sorcier2, casting_column, same, neck_height, true},  // the second cast
+    {180, F::none, same, fire_parked, same},
+    {170, F::none, same, 9, same},
+    {160, F::none, same, 11, same},
+    {150, F::none, same, 14, same},
+    {140, F::none, same, 17, same},
+    {130, F::none, same, 20, 20},
+    {120, F::sorcier1, sorcerer_column, 23, 18},
+    {110, F::none, same, 26, same},
+    {101, F::none, same, same, same},
+    {100, F::sorcier2, casting_column, same, same, true},  // the first cast
+};
+
+void set_unless_same(int& field, int value) {
+  if (value != same) field = value;
+}
+
+// Before the first cast the fire rests in his hand, behind him.
+void sorcerer_waits(Turn& t) {
+  t.show(F::sorcier1);
+  t.self.column = sorcerer_column;
+  t.self.weapon_col = t.back_edge();
+  t.self.weapon_row = neck_height;
+  t.self.legs_row = legs_row;
+  t.self.bleeding = false;
+}
+
+BlockEnd sorcerer_cycle(Turn& t) {
+  t.zones_at(t.self.column);
+  if (t.elapsed() > cycle_end_after) {
+    t.show(F::sorcier1);
+    t.self.move_start = t.world.round.frame_clock;  // the cycle begins again
+    return BlockEnd::end_turn;
+  }
+  const CastRung* rung = first_rung<CastRung>(cast_rungs, t.elapsed());
+  if (!rung) {
+    sorcerer_waits(t);
+    return BlockEnd::end_turn;
+  }
+  if (rung->frame != F::none) t.show(rung->frame);
+  set_unless_same(t.self.column, rung->column);
+  set_unless_same(t.self.weapon_col, rung->fire_col);
+  set_unless_same(t.self.weapon_row, rung->fire_row);
+  if (rung->casts) game::play_fight_sound(t.world, t.platform, "PC/sound/epee.ogg");
+  return BlockEnd::end_turn;
+}
+
+constexpr BlockEntry blocks[] = {
+    {Posture::vainqueur, beheading_victory},
+    {Posture::vainqueurKO, knock_out_victory},
+    {Posture::victoire, final_victory},
+    {Posture::mortSORCIER, burnt_by_fire},
+    {Posture::sorcier, sorcerer_cycle},
+};
+
+}  // namespace
+
+std::span<const BlockEntry> victory_and_end_game_blocks() { return blocks; }
+
+}  // namespace fighter
