@@ -25,6 +25,12 @@ using game::SpriteFrame;
 using game::World;
 using F = SpriteFrame;
 
+// The frame a pose shows from a count of its frames on.
+struct Pose {
+  int e;
+  F frame;
+};
+
 // ---- A knock-out from program start ----------------------------------------------
 
 // The winner holds its body chop from the end of the walk-in while the loser
@@ -88,6 +94,45 @@ TEST(KnockOutVictory, FromTheDeathToTheGoblinInEitherFightersHands) {
     ASSERT_TRUE(walks_off);
     EXPECT_GE(body(*walks_off).column, 37);
     EXPECT_FALSE(winner(*walks_off).move_lock);
+  }
+}
+
+// The winner spins its blade at a bare neck when the other has walked up:
+// A walks back (j) to spin, B walks back (right).
+Script beheading_by(bool a_wins) {
+  Script script = Script(to_two_player_fight()).at(3500).down(Key::left).at(4700).up(Key::left);
+  const Key back = a_wins ? Key::j : Key::right;
+  const Key attack = a_wins ? Key::space : Key::rshift;
+  return script.at(5000).down(back).down(attack).at(5300).up(back).up(attack).at(12000).end();
+}
+
+// The winner raises its sword and brings it down while the head flies, its
+// pose counting from the last of the eleven frames that set it; it holds
+// the pose until the goblin scene.
+TEST(BeheadingVictory, PoseHeldWhileTheHeadFlies) {
+  const Pose poses[] = {{35, F::vainqueur1},  {36, F::vainqueur2},  {70, F::vainqueur2},
+                        {71, F::vainqueur3},  {170, F::vainqueur3}, {171, F::vainqueur2},
+                        {200, F::vainqueur2}, {201, F::vainqueur1}};
+  for (bool a_wins : {true, false}) {
+    SCOPED_TRACE(a_wins ? "A wins" : "B wins");
+    const Played played = play(beheading_by(a_wins));
+    auto winner = [a_wins](const World& w) -> const Fighter& { return a_wins ? w.a : w.b; };
+    auto body = [a_wins](const World& w) -> const Fighter& { return a_wins ? w.b : w.a; };
+    const World* beheaded =
+        first(played.frames, [&](const World& w) { return body(w).posture == Posture::mortdecap; });
+    ASSERT_TRUE(beheaded);
+    const Clock pose = beheaded->round.frame_clock + 10;
+    for (const Pose& expected : poses) {
+      const World& w = played.at_clock(pose + expected.e);
+      EXPECT_EQ(winner(w).frame_name, expected.frame) << "e " << expected.e;
+      EXPECT_EQ(winner(w).weapon_row, 14) << "e " << expected.e;
+    }
+    const World* goblin = first(played.frames, [](const World& w) { return w.effects.goblin_phase; });
+    ASSERT_TRUE(goblin);
+    for (Clock clock = pose; clock <= goblin->round.frame_clock; ++clock) {
+      ASSERT_EQ(winner(played.at_clock(clock)).posture, Posture::vainqueur) << clock;
+    }
+    EXPECT_EQ(winner(*goblin).frame_name, F::vainqueur1);
   }
 }
 
