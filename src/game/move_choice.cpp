@@ -3,6 +3,7 @@
 #include <array>
 
 #include "fighter/machine.h"
+#include "opponent/opponent.h"
 
 namespace game {
 namespace {
@@ -238,8 +239,13 @@ Point choose_move_a(World& world, platform::Platform& p) {
 Point choose_move_b(World& world, platform::Platform& p) {
   if (force_walk_b(world)) return walk_choice_b(world, p);
   // In the one-player game the computer opponent decides here: it starts B's
-  // moves itself or hands B a walking direction. Until it does, it decides
-  // nothing and B takes its idle choice.
+  // moves itself or hands B a walking direction. When it decides nothing,
+  // B takes its idle choice.
+  switch (opponent::decide(world)) {
+    case opponent::Next::machine_b: return Point::machine_b;
+    case opponent::Next::walk_choice_b: return walk_choice_b(world, p);
+    case opponent::Next::move_choice_b: break;
+  }
   return idle_choice_b(world, p);
 }
 

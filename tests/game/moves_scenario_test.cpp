@@ -139,8 +139,8 @@ TEST(Idle, OnTheFiveHundredthFrameAndLockedForAHundredAndOne) {
   EXPECT_EQ(free.a.posture, Posture::devant);  // the attack from a walk's start
 }
 
-// In the one-player game nobody plays B: it walks in, then stands, and the
-// arrow keys do nothing.
+// In the one-player game the computer plays B: it walks in, comes on to
+// nine columns from A and waits there; the arrow keys do nothing.
 TEST(OnePlayer, BWalksInThenStands) {
   Script script = to_main_menu();
   script.tap(Key::digit1).at(ms_of_clock(300)).down(Key::left).down(Key::rshift)
@@ -149,7 +149,7 @@ TEST(OnePlayer, BWalksInThenStands) {
   const World& w = played.at_clock(390);
   EXPECT_EQ(w.round.game_mode, game::GameMode::solo);
   EXPECT_EQ(w.b.posture, Posture::debout);
-  EXPECT_EQ(w.b.column, 24);
+  EXPECT_EQ(w.b.column, 22);
   EXPECT_EQ(w.b.direction, StickDirection::neutre);
   EXPECT_FALSE(w.b.attack_held);
 }
