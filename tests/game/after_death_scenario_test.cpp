@@ -4,10 +4,13 @@
 // has left, up to the next round.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "game/program.h"
 #include "scenario.h"
+#include "scene/head_goblin.h"
 
 namespace {
 
@@ -18,14 +21,12 @@ using game::World;
 
 // After the walk-in A stands at column 13 and B at 24; B walks left until
 // the push-apart holds it at 17, then one player spins to behead the other.
-Script beheading_by(bool b_spins, int end_ms = 60000) {
+Script beheading_by(bool b_spins) {
   Script script = Script(to_two_player_fight()).at(3500).down(Key::left).at(4700).up(Key::left);
   script.at(5000);
-  if (b_spins)
-    script.down(Key::right).down(Key::rshift).at(5100).up(Key::right).up(Key::rshift);
-  else
-    script.down(Key::j).down(Key::space).at(5100).up(Key::j).up(Key::space);
-  return script.at(end_ms).end();
+  const Key back = b_spins ? Key::right : Key::j;
+  const Key attack = b_spins ? Key::rshift : Key::space;
+  return script.down(back).down(attack).at(5100).up(back).up(attack);
 }
 
 // The clocks of the frames in which a sound was played: the trace gives each
@@ -40,6 +41,46 @@ std::vector<Clock> clocks_heard(const Played& played, const std::string& file) {
     for (; waiting > 0; --waiting) clocks.push_back(clock);
   }
   return clocks;
+}
+
+// The page as the fight presents it on the first frame with this clock: the
+// same keys played again, up to that frame.
+platform::Frame page_at(const Script& keys, Clock clock) {
+  platform::HeadlessPlatform p(asset_root(), keys);
+  platform::Frame page{};
+  p.run([&](platform::Platform& platform) {
+    game::run_program(platform, [&](const World& w) {
+      if (w.round.frame_clock != clock) return;
+      page = platform.snapshot();
+      throw platform::ProgramEnd{0};
+    });
+  });
+  return page;
+}
+
+// How many of the pixels that a picture from the asset tree shows differ from
+// the page where it is drawn at (x, y); -1 for a picture that shows nothing.
+// With `red_key` its pure red is left out, as the game asks for the head.
+int misplaced_pixels(const platform::Frame& page, const std::string& file, int x, int y,
+                     bool red_key = false) {
+  platform::HeadlessPlatform p(asset_root());
+  p.set_screen_mode(platform::ScreenMode::colours_16);
+  for (int i = 0; i < 16; ++i) p.set_palette_colour(i, page.colours[i]);
+  const platform::ImageHandle picture = p.load_image(file);
+  if (red_key) p.set_transparent_colour(p.nearest_palette_index(255, 0, 0), picture);
+  std::array<platform::Frame, 2> drawn;
+  for (int n : {0, 1}) {
+    p.clear_screen(n == 0 ? 0 : 15);
+    p.draw_image(picture, x, y);
+    drawn[n] = p.snapshot();
+  }
+  int shown = 0, misplaced = 0;
+  for (std::size_t at = 0; at < page.pixels.size(); ++at) {
+    if (drawn[0].pixels[at] != drawn[1].pixels[at]) continue;  // see-through
+    ++shown;
+    misplaced += page.pixels[at] != drawn[0].pixels[at];
+  }
+  return shown == 0 ? -1 : misplaced;
 }
 
 // The first frame of the first round on which `holds` is true.
@@ -59,7 +100,7 @@ const World* first_frame(const Played& played, Test holds) {
 // goblin is past x 350 the round goes to B, who is paid for the time left,
 // walks off, and the next round begins on the other stage.
 TEST(AfterDeath, BeheadingPlayedOutToTheNextRound) {
-  const Played played = play(beheading_by(true));
+  const Played played = play(Script(beheading_by(true)).at(60000).end());
   ASSERT_TRUE(played.platform->error_boxes().empty());
 
   const World* beheaded = first_frame(played, [](const World& w) {
@@ -97,6 +138,22 @@ TEST(AfterDeath, BeheadingPlayedOutToTheNextRound) {
   EXPECT_GE(decided->a.column, 37);
   EXPECT_EQ(decided->effects.head_x, 224 + 256);
 
+  // On the page: at e 95 the head, falling back from its hop at column 26,
+  // and the body's lower spurt; the goblin, once out from behind the left
+  // tree.
+  const Script keys = beheading_by(true);
+  const platform::Frame hop = page_at(keys, f + 95);
+  EXPECT_EQ(misplaced_pixels(hop, "PC/spritesA/tetedecap6.gif", 200, 157, true), 0);
+  EXPECT_EQ(misplaced_pixels(hop, "PC/sprites/gicle2.gif", 8 * 13, 118), 0);
+  const World* walking = first_frame(played, [](const World& w) {
+    return w.effects.goblin_phase && w.effects.goblin_x >= 40;
+  });
+  ASSERT_TRUE(walking);
+  const platform::Frame goblin = page_at(keys, walking->round.frame_clock);
+  EXPECT_EQ(misplaced_pixels(goblin, game::goblin_picture(walking->effects.goblin_frame),
+                             walking->effects.goblin_x, 144),
+            0);
+
   const World& next_round = played.at_clock(2, 1);
   EXPECT_EQ(next_round.round.stage, game::Stage::foret);
   EXPECT_FALSE(next_round.effects.goblin_phase);
@@ -109,7 +166,7 @@ TEST(AfterDeath, BeheadingPlayedOutToTheNextRound) {
 // (x 256), where it lies too far right for its bounces to be heard once
 // kicked; A is then paid and walks off to the left.
 TEST(AfterDeath, HeadOfFighterBFliesTenFramesLater) {
-  const Played played = play(beheading_by(false));
+  const Played played = play(Script(beheading_by(false)).at(60000).end());
   ASSERT_TRUE(played.platform->error_boxes().empty());
   const World* beheaded = first_frame(played, [](const World& w) {
     return w.b.posture == Posture::mortdecap;
@@ -143,3 +200,24 @@ TEST(AfterDeath, FlightSilentWithTheThemeAsMusic) {
 }
 
 }  // namespace
+
+// A wounded fighter bleeds while it recoils: B, struck at the body by A's
+// chop, shows the blood from the blow for 21 frames, two cells into its
+// cell, above A's arm.
+TEST(Blood, WoundedFighterBleedsWhileItRecoils) {
+  Script keys = Script(to_two_player_fight()).at(3500).down(Key::left).at(4700).up(Key::left);
+  keys.at(5000).down(Key::l).down(Key::space).at(5100).up(Key::l).up(Key::space);
+  const Played played = play(Script(keys).at(6400).end());
+  ASSERT_TRUE(played.platform->error_boxes().empty());
+  std::vector<const World*> bleeding;
+  for (const World& w : played.frames)
+    if (w.b.bleeding) bleeding.push_back(&w);
+  ASSERT_EQ(bleeding.size(), 21u);
+  EXPECT_EQ(bleeding.back()->round.frame_clock - bleeding.front()->round.frame_clock, 20);
+  const World& mid = *bleeding[10];
+  EXPECT_EQ(mid.b.posture, Posture::touche1);
+  const platform::Frame page = page_at(keys, mid.round.frame_clock);
+  EXPECT_EQ(misplaced_pixels(page, "PC/sprites/sang.gif", 8 * (mid.b.column + 1),
+                             8 * (mid.a.weapon_row - 1)),
+            0);
+}
