@@ -195,7 +195,8 @@ TEST(AfterDeath, FlightSilentWithTheThemeAsMusic) {
   script.at(5700).up(Key::right).up(Key::rshift);
   const Played played = play(script.at(12000).end());
   ASSERT_TRUE(first_frame(played, [](const World& w) { return w.options.music; }));
-  ASSERT_TRUE(first_frame(played, [](const World& w) { return w.a.posture == Posture::mortdecap; }));
+  ASSERT_TRUE(
+      first_frame(played, [](const World& w) { return w.a.posture == Posture::mortdecap; }));
   EXPECT_TRUE(clocks_heard(played, "tete.ogg").empty());
 }
 

@@ -272,7 +272,8 @@ TEST_F(EffectsOnThePage, EndMessagesInLettersOverABarOfTheirLength) {
     fresh_page();
     game::print_end_message(world, p);
     if (c.first == 0) {
-      for (int column = 1; column <= 40; ++column) EXPECT_TRUE(cell_only(18, column, {floor_index}));
+      for (int column = 1; column <= 40; ++column)
+        EXPECT_TRUE(cell_only(18, column, {floor_index}));
       continue;
     }
     const int last = c.first + int(c.text.size()) - 1;
