@@ -184,6 +184,31 @@ TEST(AfterDeath, HeadOfFighterBFliesTenFramesLater) {
   EXPECT_EQ(played.frames.back().round.stage, game::Stage::foret);
 }
 
+// B walks into A's body chops, held from the walk-in on, until its energy
+// is gone. After a knock-out no head flies: the goblin comes on its own, has
+// no head to kick, laughs once past the body (lying face left, at its
+// picture's edge) and drags it out; then A is paid and the next round begins.
+TEST(AfterDeath, KnockOutLeavesNoHeadToKick) {
+  const Played played = play(Script(to_two_player_fight()).at(3500).down(Key::left)
+                                 .down(Key::l).down(Key::space).at(60000).end());
+  ASSERT_TRUE(played.platform->error_boxes().empty());
+  const World* start = first_frame(played, [](const World& w) { return w.effects.goblin_phase; });
+  ASSERT_TRUE(start);
+  EXPECT_EQ(start->b.posture, Posture::mort);
+  EXPECT_EQ(start->effects.goblin_x, 3);
+  EXPECT_EQ(start->effects.head_x, 270);
+  const World* laugh = first_frame(played, [](const World& w) { return w.effects.laugh_started; });
+  ASSERT_TRUE(laugh);
+  EXPECT_GT(laugh->effects.goblin_x, laugh->b.draw_x);
+  EXPECT_LE(laugh->effects.goblin_x, laugh->b.draw_x + 7);
+  EXPECT_FALSE(first_frame(played, [](const World& w) { return w.effects.head_kicked; }));
+  const World* decided = first_frame(played, [](const World& w) { return w.a.time_bonus; });
+  ASSERT_TRUE(decided);
+  EXPECT_GE(decided->b.column, 37);
+  EXPECT_TRUE(clocks_heard(played, "tete.ogg").empty());
+  EXPECT_EQ(played.at_clock(2, 1).round.stage, game::Stage::foret);
+}
+
 // With the theme chosen as music no bounce is heard.
 TEST(AfterDeath, FlightSilentWithTheThemeAsMusic) {
   // Options: the theme as music, then a window; back at the main menu, the
