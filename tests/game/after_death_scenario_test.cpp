@@ -4,11 +4,11 @@
 // has left, up to the next round.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "game/program.h"
+#include "page_overlay.h"
 #include "scenario.h"
 #include "scene/head_goblin.h"
 
@@ -56,31 +56,6 @@ platform::Frame page_at(const Script& keys, Clock clock) {
     });
   });
   return page;
-}
-
-// How many of the pixels that a picture from the asset tree shows differ from
-// the page where it is drawn at (x, y); -1 for a picture that shows nothing.
-// With `red_key` its pure red is left out, as the game asks for the head.
-int misplaced_pixels(const platform::Frame& page, const std::string& file, int x, int y,
-                     bool red_key = false) {
-  platform::HeadlessPlatform p(asset_root());
-  p.set_screen_mode(platform::ScreenMode::colours_16);
-  for (int i = 0; i < 16; ++i) p.set_palette_colour(i, page.colours[i]);
-  const platform::ImageHandle picture = p.load_image(file);
-  if (red_key) p.set_transparent_colour(p.nearest_palette_index(255, 0, 0), picture);
-  std::array<platform::Frame, 2> drawn;
-  for (int n : {0, 1}) {
-    p.clear_screen(n == 0 ? 0 : 15);
-    p.draw_image(picture, x, y);
-    drawn[n] = p.snapshot();
-  }
-  int shown = 0, misplaced = 0;
-  for (std::size_t at = 0; at < page.pixels.size(); ++at) {
-    if (drawn[0].pixels[at] != drawn[1].pixels[at]) continue;  // see-through
-    ++shown;
-    misplaced += page.pixels[at] != drawn[0].pixels[at];
-  }
-  return shown == 0 ? -1 : misplaced;
 }
 
 // The first frame of the first round on which `holds` is true.
@@ -143,14 +118,14 @@ TEST(AfterDeath, BeheadingPlayedOutToTheNextRound) {
   // tree.
   const Script keys = beheading_by(true);
   const platform::Frame hop = page_at(keys, f + 95);
-  EXPECT_EQ(misplaced_pixels(hop, "PC/spritesA/tetedecap6.gif", 200, 157, true), 0);
-  EXPECT_EQ(misplaced_pixels(hop, "PC/sprites/gicle2.gif", 8 * 13, 118), 0);
+  EXPECT_EQ(misplaced_picture(hop, "PC/spritesA/tetedecap6.gif", 200, 157, true), 0);
+  EXPECT_EQ(misplaced_picture(hop, "PC/sprites/gicle2.gif", 8 * 13, 118), 0);
   const World* walking = first_frame(played, [](const World& w) {
     return w.effects.goblin_phase && w.effects.goblin_x >= 40;
   });
   ASSERT_TRUE(walking);
   const platform::Frame goblin = page_at(keys, walking->round.frame_clock);
-  EXPECT_EQ(misplaced_pixels(goblin, game::goblin_picture(walking->effects.goblin_frame),
+  EXPECT_EQ(misplaced_picture(goblin, game::goblin_picture(walking->effects.goblin_frame),
                              walking->effects.goblin_x, 144),
             0);
 
@@ -243,7 +218,7 @@ TEST(Blood, WoundedFighterBleedsWhileItRecoils) {
   const World& mid = *bleeding[10];
   EXPECT_EQ(mid.b.posture, Posture::touche1);
   const platform::Frame page = page_at(keys, mid.round.frame_clock);
-  EXPECT_EQ(misplaced_pixels(page, "PC/sprites/sang.gif", 8 * (mid.b.column + 1),
+  EXPECT_EQ(misplaced_picture(page, "PC/sprites/sang.gif", 8 * (mid.b.column + 1),
                              8 * (mid.a.weapon_row - 1)),
             0);
 }
