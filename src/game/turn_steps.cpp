@@ -1,6 +1,5 @@
 // The fighters' turns, one step per fixed point: each is the place where its
-// part of a fighter's turn runs. A step whose rules are not written yet goes
-// straight on to the point that follows it in the frame.
+// part of a fighter's turn runs, returning the point the frame goes on at.
 #include "fighter/machine.h"
 #include "fighter/reaction.h"
 #include "game/controls.h"

@@ -241,7 +241,8 @@ TEST_F(Duel, DeathStartsTheWinnersPoseTwoFramesLater) {
     EXPECT_EQ(loser.posture, side(shape.who).posture(Posture::mort));
     EXPECT_EQ(winner.posture, side(shape.who).posture(Posture::vainqueurKO));
     EXPECT_TRUE(winner.move_lock);
-    // The winner's pose has no rules here yet: hold it as it was set.
+    // Forty frames on, the winner's pose still counts from the start the
+    // dying body gave it.
     frames(40);
     EXPECT_EQ(winner.move_start, blow + 2);
     EXPECT_EQ(loser.frame_name, side(shape.who).frame(F::mort2));
