@@ -35,6 +35,13 @@ std::vector<const World*> fought(const Played& played, Clock until) {
   return found;
 }
 
+// The first of these frames with B in a posture.
+const World* first_with_b_in(const std::vector<const World*>& frames, Posture posture) {
+  for (const World* w : frames)
+    if (w->b.posture == posture) return w;
+  return nullptr;
+}
+
 // A move the computer started on this frame.
 bool starts_a_move(const World& w) {
   return w.b.move_lock && w.b.move_start == w.round.frame_clock;
@@ -102,18 +109,17 @@ TEST(OpponentScenario, StandsOffWhileABacksAwayThenRollsIn) {
                                   .at(ms_of_clock(250)).down(Key::j)
                                   .at(ms_of_clock(550)).up(Key::j)
                                   .at(ms_of_clock(600)).end());
-  const World* roll = nullptr;
-  for (const World* w : fought(played, 590)) {
-    if (w->b.posture == Posture::rouladeAV) {
-      roll = w;
-      break;
-    }
+  const std::vector<const World*> frames = fought(played, 590);
+  const World* roll = first_with_b_in(frames, Posture::rouladeAV);
+  ASSERT_TRUE(roll);
+  // Until it rolls, B stands still while A backs away from it.
+  for (const World* w : frames) {
+    if (w == roll) break;
     if (w->a.direction == StickDirection::gauche && gap(*w) >= 10) {
       EXPECT_EQ(w->b.posture, Posture::debout) << w->round.frame_clock;
       EXPECT_FALSE(w->b.move_lock) << w->round.frame_clock;
     }
   }
-  ASSERT_TRUE(roll);
   EXPECT_EQ(gap(*roll), 15);
   EXPECT_TRUE(starts_a_move(*roll));
   // The roll carries B most of the way; the close-range cycle follows.
@@ -128,12 +134,7 @@ TEST(OpponentScenario, BeheadsAStandingFighterTwelveColumnsAway) {
                                   .at(ms_of_clock(251)).down(Key::j)
                                   .at(ms_of_clock(291)).up(Key::j)
                                   .at(ms_of_clock(450)).end());
-  const World* spin = nullptr;
-  for (const World* w : fought(played, 440))
-    if (w->b.posture == Posture::decapite) {
-      spin = w;
-      break;
-    }
+  const World* spin = first_with_b_in(fought(played, 440), Posture::decapite);
   ASSERT_TRUE(spin);
   EXPECT_EQ(gap(*spin), 12);
   EXPECT_EQ(spin->a.posture, Posture::debout);
