@@ -63,10 +63,16 @@ void play_bout(Script& script, const Bout& bout) {
   }
 }
 
-Script recorded_play() {
+// The one-player game with the first `count` bouts of the recorded play.
+Script one_player_game_with(std::size_t count) {
   Script script = to_main_menu();
   script.tap(Key::digit1);
-  for (const Bout& bout : bouts) play_bout(script, bout);
+  for (std::size_t i = 0; i < count; ++i) play_bout(script, bouts[i]);
+  return script;
+}
+
+Script recorded_play() {
+  Script script = one_player_game_with(std::size(bouts));
   play_bout(script, past_the_sorcerer);
   return script.at(restart_ms).tap(Key::escape).at(restart_ms + 2000).end();
 }
@@ -158,6 +164,34 @@ TEST(Ladder, EightOpponentsTheSorcererAndThePrincess) {
   EXPECT_EQ(again.ladder.game_result, game::GameResult::encours);
   EXPECT_EQ(again.a.score, 0);
   EXPECT_EQ(again.b.score, 0);
+}
+
+// The third opponent meets the beheading spin with its body guard, which
+// does not cover the neck; cut there three times, it ducks the spin instead.
+TEST(Ladder, TheThirdOpponentLearnsToDuckTheSpin) {
+  Script script = one_player_game_with(3);
+  play_bout(script, {3, 80122, 100000, {spin}});
+  const Played played = play(script.end());
+
+  const World* guarded = nullptr;
+  const World* ducked = nullptr;
+  const World* last = nullptr;
+  for (const World& w : played.frames) {
+    if (w.ladder.level != 3) continue;
+    last = &w;
+    if (w.a.posture != Posture::decapite) continue;
+    if (w.b.posture == Posture::protegeD) {
+      EXPECT_LT(w.opponent.neck_wounds, 3) << w.round.frame_clock;
+      if (!guarded) guarded = &w;
+    }
+    if (!ducked && w.b.posture == Posture::assis2 && !w.b.move_lock) ducked = &w;
+  }
+  ASSERT_TRUE(guarded);
+  ASSERT_TRUE(ducked);
+  EXPECT_LT(guarded->round.frame_clock, ducked->round.frame_clock);
+  EXPECT_EQ(ducked->opponent.neck_wounds, 3);
+  // Ducked, B takes no further cut at the neck.
+  EXPECT_EQ(last->opponent.neck_wounds, 3);
 }
 
 }  // namespace
