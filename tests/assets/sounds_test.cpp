@@ -46,12 +46,12 @@ TEST(Sounds, OpenAtTheMixingRateWithTheirLengthAndLoudness) {
 }
 
 TEST(Sounds, SilentWaveOpens) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  ASSERT_NE(SDL_LoadWAV((root() + "/PC/sound/rien.wav").c_str(), &spec, &buffer, &length), nullptr)
+  ASSERT_NE(SDL_LoadWAV((root() + "/PC/sound/rien.wav").c_str(), &format, &buffer, &length), nullptr)
       << SDL_GetError();
-  EXPECT_EQ(spec.freq, 22050);
+  EXPECT_EQ(format.freq, 22050);
   EXPECT_GT(length, 0u);
   EXPECT_TRUE(std::all_of(buffer, buffer + length, [](Uint8 b) { return b == 0; }));
   SDL_FreeWAV(buffer);
