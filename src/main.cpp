@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "game/program.h"
+#include "frontend/program.h"
 #include "platform/sdl/sdl_platform.h"
 
 int main() {

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/program.h"
+#include "frontend/program.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <span>
 
 #include "fighter/blocks.h"
-#include "game/frame.h"
+#include "model/fight_sound.h"
 
 namespace fighter {
 namespace {

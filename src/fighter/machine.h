@@ -28,7 +28,7 @@
 #include <span>
 
 #include "fighter/side.h"
-#include "game/records.h"
+#include "model/records.h"
 #include "platform/platform.h"
 
 namespace fighter {

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "fighter/side.h"
-#include "game/records.h"
+#include "model/records.h"
 
 namespace fighter {
 

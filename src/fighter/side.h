@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "game/vocab.h"
+#include "model/vocab.h"
 
 namespace fighter {
 

@@ -4,8 +4,8 @@
 // and returns the one to go on at.
 #pragma once
 
-#include "game/records.h"
-#include "game/vocab.h"
+#include "model/records.h"
+#include "model/vocab.h"
 #include "platform/platform.h"
 
 namespace game {

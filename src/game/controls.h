@@ -5,7 +5,7 @@
 #pragma once
 
 #include "game/frame.h"
-#include "game/records.h"
+#include "model/records.h"
 #include "platform/platform.h"
 
 namespace game {

@@ -1,4 +1,5 @@
 #include "game/frame.h"
+#include "model/fight_sound.h"
 
 #include "game/round_setup.h"
 #include "game/trace.h"
@@ -76,10 +77,6 @@ Point frame_end(World& world, Platform& p) {
   // waiting ends the next fight on one of its first frames.
   if (p.next_typed_key() != p.char_string(esc)) return Point::frame_top;
   return leave_on_esc(world, p);
-}
-
-void play_fight_sound(const World& world, Platform& p, const std::string& path) {
-  if (!world.options.music) p.play_sound(path);
 }
 
 }  // namespace game

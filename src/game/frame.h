@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/records.h"
-#include "game/vocab.h"
+#include "model/records.h"
+#include "model/vocab.h"
 #include "platform/platform.h"
 
 namespace game {
@@ -66,9 +66,5 @@ Point frame_end(World& world, platform::Platform& p);
 // Fighter A's reaction to B's weapon point, ending at A's lock gate; reached
 // from the sorcerer checks outside the sorcerer encounter.
 Point reaction_a(World& world, platform::Platform& p);
-
-// Plays a sound effect of the fight, unless the theme was chosen as music:
-// then every effect is silent.
-void play_fight_sound(const World& world, platform::Platform& p, const std::string& path);
 
 }  // namespace game

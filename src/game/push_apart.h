@@ -4,7 +4,7 @@
 // and both fighters are held inside the arena.
 #pragma once
 
-#include "game/records.h"
+#include "model/records.h"
 
 namespace game {
 

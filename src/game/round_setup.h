@@ -2,7 +2,7 @@
 // then the stage's pictures, palette and score panel.
 #pragma once
 
-#include "game/records.h"
+#include "model/records.h"
 #include "platform/platform.h"
 
 namespace game {

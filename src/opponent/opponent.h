@@ -6,7 +6,7 @@
 // anything to say, B is left to its idle choice.
 #pragma once
 
-#include "game/records.h"
+#include "model/records.h"
 
 namespace opponent {
 

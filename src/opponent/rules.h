@@ -11,7 +11,7 @@
 #include <limits>
 #include <span>
 
-#include "game/records.h"
+#include "model/records.h"
 
 namespace opponent {
 

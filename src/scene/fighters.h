@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fighter/side.h"
-#include "game/records.h"
+#include "model/records.h"
 #include "platform/platform.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "fighter/machine.h"
-#include "game/frame.h"
+#include "model/fight_sound.h"
 
 namespace game {
 namespace {

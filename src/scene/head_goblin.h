@@ -9,7 +9,7 @@
 // B's the kicked head's roll.
 #pragma once
 
-#include "game/records.h"
+#include "model/records.h"
 #include "platform/platform.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "game/records.h"
+#include "model/records.h"
 #include "platform/platform.h"
 
 namespace game {

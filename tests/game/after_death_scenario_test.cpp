@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/program.h"
+#include "frontend/program.h"
 #include "page_overlay.h"
 #include "scenario.h"
 #include "scene/head_goblin.h"

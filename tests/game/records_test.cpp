@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/round_setup.h"
-#include "game/vocab.h"
+#include "model/vocab.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/program.h"
+#include "frontend/program.h"
 
 namespace scenario {
 

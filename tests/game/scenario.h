@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/records.h"
+#include "model/records.h"
 #include "platform/headless/headless_platform.h"
 
 namespace scenario {

@@ -1,4 +1,4 @@
-#include "game/program.h"
+#include "frontend/program.h"
 
 #include "frontend/pages.h"
 #include "frontend/screens.h"

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "game/vocab.h"
+#include "model/vocab.h"
 #include "platform/platform.h"
 
 namespace game {
