@@ -13,6 +13,7 @@
 #include <span>
 
 #include "fighter/blocks.h"
+#include "model/assets.h"
 #include "model/fight_sound.h"
 
 namespace fighter {
@@ -173,7 +174,7 @@ constexpr Chop overhead_chop_b{Zone::head, 7, F::none, overhead_rungs_b, Posture
 // back, so neither can be hurt by it. Only fighter A's clash rings.
 BlockEnd strike(Turn& t, const Chop& chop) {
   if (t.other.posture == t.self.posture) {
-    if (t.side.who == Who::a) game::play_fight_sound(t.world, t.platform, "PC/sound/cling.ogg");
+    if (t.side.who == Who::a) game::play_fight_sound(t.world, t.platform, assets::blades_clash);
     return BlockEnd::end_turn;
   }
   zone_col(t.self, chop.target) = t.back_edge();
@@ -191,7 +192,7 @@ BlockEnd play_rung(Turn& t, const Chop& chop, const ChopRung& rung) {
     case Act::rest: t.self.weapon_col = t.back_edge(); break;
     case Act::strike: return strike(t, chop);
     case Act::swing:
-      game::play_fight_sound(t.world, t.platform, "PC/sound/epee.ogg");
+      game::play_fight_sound(t.world, t.platform, assets::sword_swing);
       t.self.weapon_row = zone_row(t.self, chop.target);
       break;
     case Act::show:

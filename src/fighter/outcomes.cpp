@@ -11,6 +11,7 @@
 #include <span>
 
 #include "fighter/blocks.h"
+#include "model/assets.h"
 #include "model/fight_sound.h"
 
 namespace fighter {
@@ -50,7 +51,7 @@ BlockEnd wounded(Turn& t) {
   // The beheading spin takes a bare neck whatever the energy left.
   if (t.self.neck_exposed && opponent_in(t, Posture::decapite)) {
     t.start(Posture::mortdecap);
-    sound(t, "PC/sound/decapite.ogg");
+    sound(t, assets::beheading);
     t.other.score += beheading_points;
     t.self.bleeding = false;
     return BlockEnd::carry_on;
@@ -61,17 +62,17 @@ BlockEnd wounded(Turn& t) {
     t.self.bleeding = true;
     return BlockEnd::carry_on;
   }
-  sound(t, "PC/sound/touche.ogg");
+  sound(t, assets::wound);
   t.start(Posture::touche1);
   return BlockEnd::end_turn;
 }
 
 // Fighter B's own fall sound while it stands on the left, and its own silence.
 const char* fall_sound(const Turn& t) {
-  return t.side.who == Who::b && t.side.mirrored ? "PC/sound/tete.ogg" : "PC/sound/tombe.ogg";
+  return t.side.who == Who::b && t.side.mirrored ? assets::head_bounce : assets::fall;
 }
 const char* silence(const Turn& t) {
-  return t.side.who == Who::a ? "PC/sound/rien.wav" : "PC/sound/rien.ogg";
+  return t.side.who == Who::a ? assets::silence_a : assets::silence_b;
 }
 
 BlockEnd knocked_down(Turn& t) {
@@ -98,7 +99,7 @@ BlockEnd knocked_down(Turn& t) {
   if (kick || butt) {
     t.other.score += kick_or_butt_bonus;
     t.self.bleeding = false;
-    if (butt) sound(t, "PC/sound/coupdetete.ogg");
+    if (butt) sound(t, assets::head_butt);
   }
   t.start(Posture::tombe1);
   return BlockEnd::end_turn;
@@ -113,7 +114,7 @@ BlockEnd parried_on_body(Turn& t) {
     t.start(Posture::touche);
     return BlockEnd::restart;
   }
-  sound(t, "PC/sound/cling.ogg");
+  sound(t, assets::blades_clash);
   t.set(Posture::protegeD);
   return BlockEnd::end_turn;
 }

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "fighter/blocks.h"
+#include "model/assets.h"
 #include "model/fight_sound.h"
 
 namespace fighter {
@@ -45,13 +46,13 @@ struct Special {
   bool draws_back_neck = false;  // the strike pulls the fighter's own neck out of the way
 };
 
-void play_swing(Turn& t) { game::play_fight_sound(t.world, t.platform, "PC/sound/epee.ogg"); }
+void play_swing(Turn& t) { game::play_fight_sound(t.world, t.platform, assets::sword_swing); }
 
 // Two web spins at once tangle their blades: neither lands, and only fighter
 // A's rings out.
 bool blades_cross(Turn& t) {
   if (t.other.posture != t.self.posture) return false;
-  if (t.side.who == Who::a) game::play_fight_sound(t.world, t.platform, "PC/sound/cling.ogg");
+  if (t.side.who == Who::a) game::play_fight_sound(t.world, t.platform, assets::blades_clash);
   return true;
 }
 

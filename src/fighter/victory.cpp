@@ -9,6 +9,7 @@
 #include <span>
 
 #include "fighter/blocks.h"
+#include "model/assets.h"
 #include "model/fight_sound.h"
 
 namespace fighter {
@@ -292,7 +293,7 @@ BlockEnd sorcerer_cycle(Turn& t) {
   set_unless_same(t.self.column, rung->column);
   set_unless_same(t.self.weapon_col, rung->fire_col);
   set_unless_same(t.self.weapon_row, rung->fire_row);
-  if (rung->casts) game::play_fight_sound(t.world, t.platform, "PC/sound/epee.ogg");
+  if (rung->casts) game::play_fight_sound(t.world, t.platform, assets::sword_swing);
   return BlockEnd::end_turn;
 }
 

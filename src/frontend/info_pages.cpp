@@ -7,6 +7,7 @@
 
 #include "frontend/menu.h"
 #include "frontend/pages.h"
+#include "model/assets.h"
 
 namespace game {
 namespace {
@@ -48,8 +49,8 @@ consteval bool fits_on_the_screen(std::span<const PageText> texts) {
 // ---- Control help ---------------------------------------------------------
 
 constexpr PagePicture player_pictures[] = {
-    {"PC/menu/playerA.png", 0, 0},
-    {"PC/menu/playerB.png", 280, 0},
+    {assets::portrait_a, 0, 0},
+    {assets::portrait_b, 280, 0},
 };
 
 // Player B's directions are the arrow keys, shown by their own glyphs.
@@ -75,8 +76,8 @@ constexpr PageText keys_texts[] = {
 
 // The diagrams show a fighter facing right with the stick's eight directions
 // around him; each caption stands on the side of the direction it names.
-constexpr PagePicture moving_diagram[] = {{"PC/menu/controls1.gif", 100, 40}};
-constexpr PagePicture fighting_diagram[] = {{"PC/menu/controls2.gif", 100, 40}};
+constexpr PagePicture moving_diagram[] = {{assets::moving_diagram, 100, 40}};
+constexpr PagePicture fighting_diagram[] = {{assets::fighting_diagram, 100, 40}};
 
 constexpr PageText moving_texts[] = {
     {2, 13, "MOVING CONTROLS"},
@@ -128,7 +129,7 @@ constexpr PageText story_texts[] = {
 
 // ---- The credits ----------------------------------------------------------
 
-constexpr PagePicture team_picture[] = {{"PC/menu/team.bmp", 0, 0}};
+constexpr PagePicture team_picture[] = {{assets::credits, 0, 0}};
 
 // The right-hand column, ten cells wide beside the team picture, then the
 // team and its people beneath it.
@@ -218,7 +219,7 @@ Screen credits_page(World& w, Platform& p) {
   trace_screen(p, Screen::credits_page);
   for (;;) {
     if (!w.options.credits_theme && !w.options.music) {
-      w.media.theme_sound = p.open_sound(theme_file, "sync");
+      w.media.theme_sound = p.open_sound(assets::theme, "sync");
       p.loop_sound(w.media.theme_sound);
     }
     draw_page(w, p, credits);

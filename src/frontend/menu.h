@@ -8,11 +8,9 @@
 #include <string_view>
 
 #include "frontend/screens.h"
+#include "model/assets.h"
 
 namespace game {
-
-// The theme: the title's music, the music option's, and the credits' own.
-inline constexpr const char* theme_file = "PC/sound/theme.ogg";
 
 struct MenuRow {
   int row;

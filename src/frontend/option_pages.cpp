@@ -2,6 +2,7 @@
 // title picture the menu left on the page.
 #include "frontend/menu.h"
 #include "frontend/pages.h"
+#include "model/assets.h"
 
 namespace game {
 namespace {
@@ -31,7 +32,7 @@ static_assert(fills_the_band(sound_rows) && fills_the_band(display_rows));
 Screen choose_music(World& w, Platform& p) {
   if (!w.options.music) {
     w.options.music = true;
-    w.media.theme_sound = p.open_sound(theme_file, "sync");
+    w.media.theme_sound = p.open_sound(assets::theme, "sync");
     p.loop_sound(w.media.theme_sound);
   }
   return Screen::display_options;

@@ -1,6 +1,7 @@
 #include "frontend/screens.h"
 
 #include "frontend/menu.h"
+#include "model/assets.h"
 
 namespace game {
 namespace {
@@ -8,7 +9,6 @@ namespace {
 using platform::Platform;
 using platform::ScreenMode;
 
-constexpr const char* title_picture = "PC/menu/titre.gif";
 
 Screen start_one_player_game(World& w, Platform&) {
   w.round.stage = Stage::trone;
@@ -78,7 +78,7 @@ static_assert(fills_the_band(main_menu_rows) && fills_the_band(stage_choice_rows
 void start_up(World& w, Platform& p) {
   p.set_screen_mode(ScreenMode::colours_256);
   p.set_window_title("KORVALEN PC");
-  p.set_window_icon(p.load_image("PC/menu/icone.gif"));
+  p.set_window_icon(p.load_image(assets::window_icon));
   w.options.fullscreen = false;
   w.options.music = false;
   w.options.credits_theme = false;
@@ -86,7 +86,7 @@ void start_up(World& w, Platform& p) {
   w.b.score = 0;
 
   // The splash: four seconds, or until a key goes down.
-  w.media.screen_image = p.load_image("PC/menu/quon.gif");
+  w.media.screen_image = p.load_image(assets::splash);
   p.draw_image(w.media.screen_image);
   p.show_frame();
   p.sleep_seconds(4);
@@ -95,12 +95,12 @@ void start_up(World& w, Platform& p) {
 Screen title_screen(World& w, Platform& p) {
   trace_screen(p, Screen::title_screen);
   p.set_screen_mode(ScreenMode::colours_256);
-  w.media.screen_image = p.load_image(title_picture);
+  w.media.screen_image = p.load_image(assets::title);
   p.draw_image(w.media.screen_image);
   // The theme plays on the title whatever the music option says. The platform
   // gives every opening of the theme the same clip, so this stop always
   // reaches the theme that plays, however often the title is shown.
-  w.media.theme_sound = p.open_sound(theme_file, "sync");
+  w.media.theme_sound = p.open_sound(assets::theme, "sync");
   p.loop_sound(w.media.theme_sound);
   p.show_frame();
   p.wait_key();
@@ -112,7 +112,7 @@ Screen main_menu(World& w, Platform& p) {
   trace_screen(p, Screen::main_menu);
   p.set_screen_mode(ScreenMode::colours_256);
   p.clear_screen(0);
-  w.media.screen_image = p.load_image(title_picture);
+  w.media.screen_image = p.load_image(assets::title);
   // The menus keep the default colours: the picture takes the page's palette.
   p.copy_palette(platform::screen_page, w.media.screen_image);
   p.draw_image(w.media.screen_image);

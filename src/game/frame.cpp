@@ -3,6 +3,7 @@
 
 #include "game/round_setup.h"
 #include "game/trace.h"
+#include "model/assets.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,7 @@ Point set_up_round(World& world, Platform& p) {
 // game is won or lost, it plays the game again from the first opponent.
 Point leave_on_esc(World& world, Platform& p) {
   if (world.ladder.game_result == GameResult::encours) {
-    play_fight_sound(world, p, "PC/sound/nothing.ogg");  // silences the effect still playing
+    play_fight_sound(world, p, assets::effect_cut);  // silences the effect still playing
     world.a.score = 0;
     world.b.score = 0;
     return Point::main_menu;

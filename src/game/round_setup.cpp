@@ -1,4 +1,5 @@
 #include "game/round_setup.h"
+#include "model/assets.h"
 
 #include <string>
 
@@ -81,17 +82,17 @@ void stage_setup(World& world, platform::Platform& p) {
 
   // Each stage is a picture with its own 16 colours, a floor strip and a
   // foreground strip of trees, all three in the stage's palette.
-  const std::string stage = "PC/stage/" + std::string(name(world.round.stage));
+  const std::string_view stage = name(world.round.stage);
   MediaHandles& media = world.media;
-  media.screen_image = p.load_image(stage + ".gif", LoadMode::own_palette);
+  media.screen_image = p.load_image(assets::stage_scene(stage), LoadMode::own_palette);
   p.copy_palette(media.screen_image, platform::screen_page);
   p.draw_image(media.screen_image);
-  media.floor_image = p.load_image(stage + "FOND.gif", LoadMode::own_palette);
-  media.foreground_image = p.load_image(stage + "ARBRE.gif", LoadMode::own_palette);
+  media.floor_image = p.load_image(assets::stage_floor(stage), LoadMode::own_palette);
+  media.foreground_image = p.load_image(assets::stage_trees(stage), LoadMode::own_palette);
 
   const bool solo = world.round.game_mode == GameMode::solo;
   if (solo) {
-    media.screen_image = p.load_image("PC/stage/1PLR.gif");
+    media.screen_image = p.load_image(assets::one_player_plaque);
     p.draw_image(media.screen_image, 142, 192);
   }
 

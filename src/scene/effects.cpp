@@ -1,4 +1,5 @@
 #include "scene/effects.h"
+#include "model/assets.h"
 
 #include <array>
 #include <string_view>
@@ -19,12 +20,12 @@ struct SpurtStep {
   bool from_neck;
 };
 constexpr std::array<SpurtStep, 6> spurt_steps = {{
-    {"PC/sprites/gicle1.gif", 9, true},
-    {"PC/sprites/gicle2.gif", 9, true},
-    {"PC/sprites/gicle3.gif", 9, true},
-    {"PC/sprites/gicle1.gif", 8, false},
-    {"PC/sprites/gicle2.gif", 8, false},
-    {"PC/sprites/gicle3.gif", 8, false},
+    {assets::neck_spurts[0], 9, true},
+    {assets::neck_spurts[1], 9, true},
+    {assets::neck_spurts[2], 9, true},
+    {assets::neck_spurts[0], 8, false},
+    {assets::neck_spurts[1], 8, false},
+    {assets::neck_spurts[2], 8, false},
 }};
 
 void draw_spurt(const Fighter& body, World& w, Platform& p) {
@@ -46,7 +47,7 @@ void draw_hit_blood(const Fighter& victim, int cells_in, const Fighter& attacker
   if (!victim.bleeding) return;
   const int column = victim.column + cells_in;
   const int row = attacker.weapon_row - 1;
-  w.media.effect_image = p.load_image("PC/sprites/sang.gif");
+  w.media.effect_image = p.load_image(assets::hit_blood);
   p.draw_image(w.media.effect_image, 8 * column, 8 * row);
 }
 
@@ -111,13 +112,13 @@ std::optional<std::string> fire_picture(int weapon_col, int sorcerer_col) {
   switch (weapon_col) {
     case 9:
     case 17:
-    case 26: return "PC/sprites/feu1.gif";
-    case 23: return "PC/sprites/feu2.gif";
+    case 26: return assets::fire[0];
+    case 23: return assets::fire[1];
     case 14:
-      if (sorcerer_col - 15 > 14) return "PC/sprites/feu2.gif";
+      if (sorcerer_col - 15 > 14) return assets::fire[1];
       return std::nullopt;
     case 11:
-    case 20: return "PC/sprites/feu3.gif";
+    case 20: return assets::fire[2];
     default: return std::nullopt;
   }
 }

@@ -1,4 +1,5 @@
 #include "scene/fighters.h"
+#include "model/assets.h"
 
 #include <array>
 #include <string_view>
@@ -64,9 +65,9 @@ struct WholeFrame {
   std::string_view file;
 };
 constexpr WholeFrame b_only_frames[] = {
-    {F::sorcier1, "PC/sprites/thulk1.gif"},
-    {F::sorcier2, "PC/sprites/thulk2.gif"},
-    {F::ysmera, "PC/sprites/ysmera.gif"},
+    {F::sorcier1, assets::sorcerer_1},
+    {F::sorcier2, assets::sorcerer_2},
+    {F::ysmera, assets::princess},
 };
 
 // The variants that fit a picture mirrored into its box, by box width, for
@@ -114,7 +115,7 @@ DrawVariant variant_of(Who who, const PlainFrame& plain, bool twin) {
   return unmirrored(who);
 }
 
-std::string_view folder_of(Who who) { return who == Who::a ? "PC/spritesA/" : "PC/spritesB/"; }
+std::string_view folder_of(Who who) { return who == Who::a ? assets::fighter_a_folder : assets::fighter_b_folder; }
 
 // The figures' pictures are painted on pure red, which is left out.
 int transparent_index(platform::Platform& p) { return p.nearest_palette_index(255, 0, 0); }

@@ -4,15 +4,13 @@
 #include <span>
 
 #include "fighter/machine.h"
+#include "model/assets.h"
 #include "model/fight_sound.h"
 
 namespace game {
 namespace {
 
 using platform::Platform;
-
-constexpr const char* bounce_sound = "PC/sound/tete.ogg";
-constexpr const char* shadow_picture = "PC/spritesA/teteombre.gif";
 
 constexpr int shadow_y = 168;  // on the ground under the head, wherever it is
 constexpr int goblin_y = 144;
@@ -167,7 +165,7 @@ void roll(World& w, Platform& p) {
   for (const RollRow& row : roll_rows) {
     if (row.k != k) continue;
     if (row.sound && fx.head_x < heard_until_x && fx.goblin_x < heard_until_x)
-      play_fight_sound(w, p, bounce_sound);
+      play_fight_sound(w, p, assets::head_bounce);
     if (!row.hop) continue;
     fx.head_x += hop_length;
     fx.head_y = row.y;
@@ -199,15 +197,12 @@ BodyReach reach_of(fighter::Who who, Posture posture) {
 }  // namespace
 
 std::string head_picture(int head_frame) {
-  return "PC/spritesA/tetedecap" + std::to_string(head_frame) + ".gif";
+  return assets::severed_head(head_frame);
 }
 
 std::string goblin_picture(int goblin_frame) {
-  constexpr std::array<const char*, 6> pictures = {
-      "gnome1.gif", "gnome2.gif", "gnome3.gif", "gnome4.gif", "gnomerire1.gif", "gnomerire2.gif",
-  };
   const int index = goblin_frame >= 1 && goblin_frame <= 6 ? goblin_frame - 1 : 0;
-  return std::string("PC/sprites/") + pictures[index];
+  return assets::goblin[index];
 }
 
 AfterFlight fly_head(World& w, Platform& p) {
@@ -223,7 +218,7 @@ AfterFlight fly_head(World& w, Platform& p) {
   fx.head_column = flight_column(w, int(&row - flight_rows));
   fx.head_y = row.y;
   fx.head_frame = row.frame;
-  if (row.bounce && e == row.from) play_fight_sound(w, p, bounce_sound);
+  if (row.bounce && e == row.from) play_fight_sound(w, p, assets::head_bounce);
   return AfterFlight::drawing;
 }
 
@@ -247,7 +242,7 @@ void draw_severed_head(World& w, Platform& p) {
   }
   if (!beheaded(w.a.posture) && !beheaded(w.b.posture)) return;
   fx.head_x = 8 * (fx.head_column - 1);
-  w.media.shadow_image = p.load_image(shadow_picture);
+  w.media.shadow_image = p.load_image(assets::head_shadow);
   draw_head_and_shadow(w, p);
 }
 
