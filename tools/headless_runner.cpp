@@ -1,15 +1,19 @@
-// headless-runner SCRIPT: plays an input script against the whole game on the
-// headless platform, from program start, and prints the trace as it happens:
-// the game's lines (screen, round, frame), the platform's (sound, loop, stop,
-// error) and, last, "exit <status>". The pictures and sounds are the PC/ tree
-// beside this program. Exits 0 once the game has ended, 2 on a bad script,
-// 1 when the game fails with an exception.
+// headless-runner [--hashes] SCRIPT: plays an input script against the whole
+// game on the headless platform, from program start, and prints the trace as
+// it happens: the game's lines (screen, round, frame), the platform's (sound,
+// loop, stop, error) and, last, "exit <status>". With --hashes, every
+// presented frame also adds "shown <virtual_ms> <hash>", so a recording pins
+// what the player saw as well as what happened. The pictures and sounds are
+// the PC/ tree beside this program. Exits 0 once the game has ended, 2 on a
+// bad script, 1 when the game fails with an exception.
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "frontend/program.h"
 #include "platform/headless/headless_platform.h"
@@ -33,31 +37,48 @@ bool read_file(const std::string& file, std::string& text) {
   return !in.bad();
 }
 
+// The headless platform that also traces the hash of every frame it is shown.
+class HashTracingPlatform : public platform::HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+
+ protected:
+  void present(const platform::Frame& frame) override {
+    HeadlessPlatform::present(frame);
+    trace("shown " + std::to_string(clock_ms()) + " " + std::to_string(frame_hash(frame)));
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: headless-runner SCRIPT\n";
+  const bool hashes = argc == 3 && std::string_view(argv[1]) == "--hashes";
+  if (argc != 2 && !hashes) {
+    std::cerr << "usage: headless-runner [--hashes] SCRIPT\n";
     return 2;
   }
+  const char* script_file = argv[argc - 1];
   std::string text;
-  if (!read_file(argv[1], text)) {
-    std::cerr << "headless-runner: cannot read " << argv[1] << "\n";
+  if (!read_file(script_file, text)) {
+    std::cerr << "headless-runner: cannot read " << script_file << "\n";
     return 2;
   }
   platform::Script script;
   try {
     script = platform::Script::parse(text);
   } catch (const platform::ScriptError& error) {
-    std::cerr << argv[1] << ": " << error.what() << "\n";
+    std::cerr << script_file << ": " << error.what() << "\n";
     return 2;
   }
 
-  platform::HeadlessPlatform headless(program_folder(argv[0]), std::move(script));
-  headless.start_trace([](const std::string& line) { std::cout << line << std::endl; },
-                       /*keep_lines=*/false);
+  const std::string root = program_folder(argv[0]);
+  std::unique_ptr<platform::HeadlessPlatform> headless;
+  if (hashes) headless = std::make_unique<HashTracingPlatform>(root, std::move(script));
+  else headless = std::make_unique<platform::HeadlessPlatform>(root, std::move(script));
+  headless->start_trace([](const std::string& line) { std::cout << line << std::endl; },
+                        /*keep_lines=*/false);
   try {
-    headless.run([](platform::Platform& p) { game::run_program(p); });
+    headless->run([](platform::Platform& p) { game::run_program(p); });
   } catch (const std::exception& error) {  // a fault of the game, not of the script
     std::cout.flush();
     std::cerr << "headless-runner: the game failed: " << error.what() << "\n";
