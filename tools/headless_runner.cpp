@@ -1,11 +1,10 @@
 // headless-runner [--hashes] SCRIPT: plays an input script against the whole
 // game on the headless platform, from program start, and prints the trace as
 // it happens: the game's lines (screen, round, frame), the platform's (sound,
-// loop, stop, error) and, last, "exit <status>". With --hashes, every
-// presented frame also adds "shown <virtual_ms> <hash>", so a recording pins
-// what the player saw as well as what happened. The pictures and sounds are
-// the PC/ tree beside this program. Exits 0 once the game has ended, 2 on a
-// bad script, 1 when the game fails with an exception.
+// loop, stop, error) and, last, "exit <status>"; with --hashes also a
+// "shown <virtual_ms> <hash>" line for every presented frame. The pictures
+// and sounds are the PC/ tree beside this program. Exits 0 once the game has
+// ended, 2 on a bad script, 1 when the game fails with an exception.
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include <string_view>
 
 #include "frontend/program.h"
+#include "hash_tracing_platform.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
@@ -36,18 +36,6 @@ bool read_file(const std::string& file, std::string& text) {
   text = contents.str();
   return !in.bad();
 }
-
-// The headless platform that also traces the hash of every frame it is shown.
-class HashTracingPlatform : public platform::HeadlessPlatform {
- public:
-  using HeadlessPlatform::HeadlessPlatform;
-
- protected:
-  void present(const platform::Frame& frame) override {
-    HeadlessPlatform::present(frame);
-    trace("shown " + std::to_string(clock_ms()) + " " + std::to_string(frame_hash(frame)));
-  }
-};
 
 }  // namespace
 

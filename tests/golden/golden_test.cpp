@@ -1,0 +1,164 @@
+// The golden recordings: plays kept with everything they showed. Each
+// NAME.script is played from program start, or from a round whose records are
+// arranged where playing there from the start would take too long, and its
+// trace (the game's lines plus a "shown <ms> <hash>" line for every presented
+// frame) must equal NAME.trace line for line. A change of rule made on
+// purpose re-records them all: scripts/record-golden.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "frontend/program.h"
+#include "game/frame.h"
+#include "hash_tracing_platform.h"
+
+namespace {
+
+using game::Point;
+using game::Posture;
+using game::World;
+using Lines = std::vector<std::string>;
+
+// Records set after a one-player round's set-up, before its first frame.
+using Arrange = std::function<void(World&)>;
+
+struct Recording {
+  const char* name;
+  Arrange arrange = {};  // empty: from program start
+  int frames = 0;        // arranged: the frames played
+};
+
+// The round at the last level on the arena in which the last guardian lies
+// beaten and fighter A has walked out: the sorcerer comes on the next frame.
+void sorcerer_next(World& w) {
+  w.a.walking_off = true;
+  w.a.column = 1;
+  w.b.column = 37;
+  w.b.posture = Posture::mort;
+}
+
+const Recording recordings[] = {
+    {"front_end"},
+    {"two_players_wasteland_forest"},
+    {"two_players_throne_arena"},
+    {"one_player_climbs_then_loses"},
+    {"one_player_ladder_to_the_princess"},
+    {"sorcerer_fire_watched", sorcerer_next, 500},
+    {"sorcerer_fire_kills", sorcerer_next, 900},
+};
+
+// Names the recording in test output.
+void PrintTo(const Recording& recording, std::ostream* out) { *out << recording.name; }
+
+std::string file_of(const Recording& recording, const char* extension) {
+  return std::string(GOLDEN_FOLDER) + "/" + recording.name + extension;
+}
+
+std::string read_file(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Lines lines_of(const std::string& text) {
+  Lines lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// One round from its set-up as the frame loop plays it, the records arranged
+// first, for `frames` frames or until the fight is left.
+void play_arranged(platform::Platform& p, const Recording& recording) {
+  World w;
+  w.round.game_mode = game::GameMode::solo;
+  w.round.stage = game::Stage::arene;
+  w.ladder.level = 7;
+  Point at = game::run_step(Point::round_setup, w, p);
+  recording.arrange(w);
+  for (int played = 0; played < recording.frames && at != Point::main_menu;) {
+    if (at == Point::frame_end) ++played;
+    at = game::run_step(at, w, p);
+  }
+}
+
+Lines play(const Recording& recording) {
+  const std::string script = read_file(file_of(recording, ".script"));
+  if (script.empty()) throw std::runtime_error("no script " + file_of(recording, ".script"));
+  HashTracingPlatform p(KORVALEN_ASSET_ROOT, platform::Script::parse(script));
+  p.start_trace();
+  p.run([&recording](platform::Platform& platform) {
+    if (recording.arrange) play_arranged(platform, recording);
+    else game::run_program(platform);
+  });
+  return p.trace_lines();
+}
+
+// Fails at the first line that differs, naming it.
+void expect_same_lines(const std::string& file, const Lines& expected, const Lines& got) {
+  const auto line_or_end = [](const Lines& lines, std::size_t i) {
+    return i < lines.size() ? lines[i] : std::string("(the end)");
+  };
+  for (std::size_t i = 0; i < std::max(expected.size(), got.size()); ++i) {
+    if (i < expected.size() && i < got.size() && expected[i] == got[i]) continue;
+    ADD_FAILURE() << file << " line " << i + 1 << "\n  expected: " << line_or_end(expected, i)
+                  << "\n  got:      " << line_or_end(got, i);
+    return;
+  }
+}
+
+bool recording_anew() { return std::getenv("KORVALEN_RECORD_GOLDEN") != nullptr; }
+
+class Golden : public testing::TestWithParam<Recording> {};
+
+TEST_P(Golden, ReplaysAsRecorded) {
+  const Recording& recording = GetParam();
+  const Lines got = play(recording);
+  const std::string trace_file = file_of(recording, ".trace");
+  if (recording_anew()) {
+    std::ofstream out(trace_file, std::ios::binary);
+    for (const std::string& line : got) out << line << '\n';
+    ASSERT_TRUE(out.good()) << "cannot write " << trace_file;
+    return;
+  }
+  const Lines expected = lines_of(read_file(trace_file));
+  ASSERT_FALSE(expected.empty()) << "no recorded trace in " << trace_file;
+  expect_same_lines(trace_file, expected, got);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recordings, Golden, testing::ValuesIn(recordings),
+                         [](const testing::TestParamInfo<Recording>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The runner's --hashes prints the same trace as the recordings keep.
+TEST(GoldenRunner, HashesPrintTheRecordedTrace) {
+  if (recording_anew()) GTEST_SKIP() << "the traces are being recorded";
+  const Recording& front_end = recordings[0];
+  const std::string command =
+      std::string(HEADLESS_RUNNER) + " --hashes " + file_of(front_end, ".script");
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_TRUE(pipe);
+  std::string output;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    output.append(buffer, n);
+  const int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  const std::string trace_file = file_of(front_end, ".trace");
+  expect_same_lines(trace_file, lines_of(read_file(trace_file)), lines_of(output));
+}
+
+}  // namespace
