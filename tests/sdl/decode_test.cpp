@@ -4,10 +4,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/picture_files.h"
@@ -61,17 +64,21 @@ Bytes tiny_gif(int width, int height, const std::vector<Colour>& colours, const 
   }
   put(end);
   gif.push_back(min_code_size);
-  gif.push_back(std::uint8_t(data.size()));  // one sub-block is enough here
-  gif.insert(gif.end(), data.begin(), data.end());
+  for (std::size_t at = 0; at < data.size(); at += 255) {  // sub-blocks of up to 255 bytes
+    const std::size_t size = std::min<std::size_t>(255, data.size() - at);
+    gif.push_back(std::uint8_t(size));
+    gif.insert(gif.end(), data.begin() + at, data.begin() + at + size);
+  }
   gif.insert(gif.end(), {0, 0x3B});
   return gif;
 }
 
+const std::vector<Colour> four_colours = {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+
 TEST(DecodePicture, GifKeepsIndicesPaletteAndTransparentIndex) {
-  const std::vector<Colour> colours = {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
   const Bytes pixels = {0, 1, 2, 3, 2, 1};
   const std::string file = temp_file("tiny.gif");
-  write_file(file, tiny_gif(3, 2, colours, pixels, 2));
+  write_file(file, tiny_gif(3, 2, four_colours, pixels, 2));
 
   DecodedPicture picture;
   ASSERT_TRUE(platform::decode_picture_file(file, picture));
@@ -79,7 +86,7 @@ TEST(DecodePicture, GifKeepsIndicesPaletteAndTransparentIndex) {
   EXPECT_EQ(picture.width, 3);
   EXPECT_EQ(picture.height, 2);
   EXPECT_EQ(picture.indices, pixels);
-  EXPECT_EQ(picture.palette, colours);
+  EXPECT_EQ(picture.palette, four_colours);
   EXPECT_EQ(picture.transparent, 2);
   EXPECT_TRUE(picture.rgba.empty());
 }
@@ -152,6 +159,119 @@ TEST(DecodePicture, UnreadableFilesFailAndLeaveNothing) {
     EXPECT_FALSE(platform::decode_picture_file(file, picture)) << file;
     EXPECT_EQ(picture.width, 0) << file;
     EXPECT_TRUE(picture.indices.empty() && picture.rgba.empty()) << file;
+  }
+}
+
+// Headers written by hand: only the bytes the header reader looks at matter.
+Bytes png_header_bytes(std::uint32_t width, std::uint32_t height) {
+  Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (std::uint32_t v : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(std::uint8_t(v >> shift));
+  png.insert(png.end(), {8, 3, 0, 0, 0, 0, 0, 0, 0});  // depth, colour type, ..., CRC
+  return png;
+}
+
+Bytes bmp_header_bytes(std::uint32_t info_size, std::int32_t width, std::int32_t height) {
+  Bytes bmp = {'B', 'M'};
+  bmp.resize(14 + std::clamp<std::uint32_t>(info_size, 12, 124));
+  auto put = [&](std::size_t at, std::uint32_t v, int size) {
+    for (int i = 0; i < size; ++i) bmp[at + i] = std::uint8_t(v >> (8 * i));
+  };
+  put(14, info_size, 4);
+  put(18, std::uint32_t(width), info_size == 12 ? 2 : 4);
+  put(info_size == 12 ? 20 : 22, std::uint32_t(height), info_size == 12 ? 2 : 4);
+  return bmp;
+}
+
+Bytes with_word(Bytes bytes, std::size_t at, int value) {
+  bytes[at] = std::uint8_t(value);
+  bytes[at + 1] = std::uint8_t(value >> 8);
+  return bytes;
+}
+
+Bytes cut(Bytes bytes, std::size_t size) {
+  bytes.resize(size);
+  return bytes;
+}
+
+TEST(PictureHeader, ReadsTheLargestSizeAFileClaimsAndRefusesBrokenHeaders) {
+  const Bytes gif = tiny_gif(3, 2, four_colours, {0, 1, 2, 3, 2, 1}, 2);
+  constexpr std::size_t gif_descriptor = 13 + 12 + 8;  // after the colour table and the extension
+  // A second picture, 5000 wide, after the first.
+  Bytes two_pictures = cut(gif, gif.size() - 1);
+  two_pictures.insert(two_pictures.end(), {0x2C, 0, 0, 0, 0, 0x88, 0x13, 1, 0, 0, 2, 1, 0x44, 0, 0x3B});
+  Bytes stray_byte = gif;
+  stray_byte.insert(stray_byte.begin() + gif_descriptor, 0x00);
+
+  using Size = std::optional<std::pair<std::int64_t, std::int64_t>>;
+  const struct {
+    const char* name;
+    Bytes bytes;
+    Size size;
+  } cases[] = {
+      {"gif", gif, {{3, 2}}},
+      {"gif without its trailer", cut(gif, gif.size() - 1), {{3, 2}}},
+      {"gif screen of 65535x65535", with_word(with_word(gif, 6, 65535), 8, 65535), {{65535, 65535}}},
+      {"gif picture of 65535x65535", with_word(with_word(gif, gif_descriptor + 5, 65535), gif_descriptor + 7, 65535), {{65535, 65535}}},
+      {"gif second picture 5000 wide", two_pictures, {{5000, 2}}},
+      {"gif picture 0 wide", with_word(gif, gif_descriptor + 5, 0), std::nullopt},
+      {"gif cut in its screen", cut(gif, 12), std::nullopt},
+      {"gif cut in its colour table", cut(gif, 20), std::nullopt},
+      {"gif cut in its descriptor", cut(gif, gif_descriptor + 6), std::nullopt},
+      {"gif cut in its data", cut(gif, gif.size() - 2), std::nullopt},
+      {"gif with a stray byte between blocks", stray_byte, std::nullopt},
+      {"gif with no picture", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x3B}, std::nullopt},
+      {"png", png_header_bytes(320, 200), {{320, 200}}},
+      {"png of 2^32-1 x 1", png_header_bytes(0xFFFFFFFF, 1), {{0xFFFFFFFF, 1}}},
+      {"png 0 high", png_header_bytes(320, 0), std::nullopt},
+      {"png cut in its IHDR", cut(png_header_bytes(320, 200), 32), std::nullopt},
+      {"png whose first chunk is no IHDR", with_word(png_header_bytes(320, 200), 12, 'X'), std::nullopt},
+      {"bmp", bmp_header_bytes(40, 320, 200), {{320, 200}}},
+      {"bmp top down", bmp_header_bytes(40, 320, -200), {{320, 200}}},
+      {"bmp of the lowest height", bmp_header_bytes(40, 1, INT32_MIN), {{1, 2147483648}}},
+      {"bmp with a 124-byte header", bmp_header_bytes(124, 65535, 65535), {{65535, 65535}}},
+      {"bmp with a 12-byte header", bmp_header_bytes(12, 65535, 65535), {{65535, 65535}}},
+      {"bmp of negative width", bmp_header_bytes(40, -5, 5), std::nullopt},
+      {"bmp 0 high", bmp_header_bytes(40, 5, 0), std::nullopt},
+      {"bmp cut in its info header", cut(bmp_header_bytes(40, 5, 5), 30), std::nullopt},
+      {"bmp whose info header is larger than the file", bmp_header_bytes(0xFFFFFFFF, 5, 5), std::nullopt},
+      {"bmp with an 8-byte info header", bmp_header_bytes(8, 5, 5), std::nullopt},
+      {"empty", {}, std::nullopt},
+      {"no picture format", {'J', 'F', 'I', 'F', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto header = platform::read_picture_header(c.bytes);
+    ASSERT_EQ(header.has_value(), c.size.has_value());
+    if (!header) continue;
+    EXPECT_EQ(header->width, c.size->first);
+    EXPECT_EQ(header->height, c.size->second);
+  }
+  EXPECT_EQ(platform::read_picture_header(gif)->colour_table, 4);
+}
+
+// Real files of every format, at the largest side and one pixel beyond it.
+TEST(DecodePicture, AcceptsTheLargestSideAndRefusesOneMore) {
+  constexpr int side = platform::largest_picture_side;
+  const struct {
+    int width, height;
+    bool decoded;
+  } sizes[] = {{side, 1, true}, {1, side, true}, {side + 1, 1, false}, {1, side + 1, false}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    const int area = size.width * size.height;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 8, SDL_PIXELFORMAT_INDEX8);
+    ASSERT_NE(surface, nullptr);
+    const std::string gif = temp_file("side.gif"), png = temp_file("side.png"), bmp = temp_file("side.bmp");
+    write_file(gif, tiny_gif(size.width, size.height, four_colours, Bytes(std::size_t(area), 1), 0));
+    ASSERT_EQ(IMG_SavePNG(surface, png.c_str()), 0) << IMG_GetError();
+    ASSERT_EQ(SDL_SaveBMP(surface, bmp.c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(surface);
+    for (const std::string& file : {gif, png, bmp}) {
+      DecodedPicture picture;
+      EXPECT_EQ(platform::decode_picture_file(file, picture), size.decoded) << file;
+      EXPECT_EQ(picture.indices.size(), size.decoded ? std::size_t(area) : 0u) << file;
+    }
   }
 }
 
