@@ -35,8 +35,8 @@ std::uint32_t big_endian_32(std::span<const std::uint8_t> bytes, std::size_t at)
 }
 
 bool starts_with(std::span<const std::uint8_t> bytes, std::string_view magic) {
-  return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin(),
-                                                    [](char m, std::uint8_t b) { return std::uint8_t(m) == b; });
+  const auto same = [](char m, std::uint8_t b) { return std::uint8_t(m) == b; };
+  return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin(), same);
 }
 
 int gif_colour_table_size(std::uint8_t flags) { return flags & 0x80 ? 2 << (flags & 0x07) : 0; }
@@ -71,7 +71,8 @@ std::optional<PictureHeader> gif_header(std::span<const std::uint8_t> bytes) {
     if (bytes[at] == extension) {
       next = skip_sub_blocks(bytes, at + 2);  // after the introducer and the label
     } else if (bytes[at] == picture && at + picture_descriptor_size <= bytes.size()) {
-      const std::int64_t width = little_endian(bytes, at + 5, 2), height = little_endian(bytes, at + 7, 2);
+      const std::int64_t width = little_endian(bytes, at + 5, 2);
+      const std::int64_t height = little_endian(bytes, at + 7, 2);
       if (width == 0 || height == 0) return std::nullopt;
       header.width = std::max(header.width, width);
       header.height = std::max(header.height, height);
@@ -79,7 +80,8 @@ std::optional<PictureHeader> gif_header(std::span<const std::uint8_t> bytes) {
       if (!picture_seen) header.colour_table = local_table > 0 ? local_table : global_table;
       picture_seen = true;
       // The local table and the code size byte come before the picture's data.
-      next = skip_sub_blocks(bytes, at + picture_descriptor_size + 3 * std::size_t(local_table) + 1);
+      const std::size_t data = at + picture_descriptor_size + 3 * std::size_t(local_table) + 1;
+      next = skip_sub_blocks(bytes, data);
     }
     if (!next) return std::nullopt;  // cut short, or a byte that starts no block
     at = *next;
@@ -153,7 +155,8 @@ SurfacePtr decode_surface(std::span<const std::uint8_t> bytes, PictureFormat for
 
 bool read_paletted(SDL_Surface& surface, int colour_table, DecodedPicture& out) {
   const SDL_Palette& palette = *surface.format->palette;
-  const int colours = colour_table > 0 && colour_table < palette.ncolors ? colour_table : palette.ncolors;
+  const int colours =
+      colour_table > 0 && colour_table < palette.ncolors ? colour_table : palette.ncolors;
   out.paletted = true;
   out.palette.reserve(colours);
   for (int i = 0; i < colours; ++i) {
