@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -54,7 +55,8 @@ TEST(ScriptParse, NamesTheFirstBadLine) {
       {"10", 1, "<ms> <event>"},
       {"x down a", 1, "bad time"},
       {"-5 down a", 1, "bad time"},
-      {"99999999999999999999999 down a", 1, "bad time"},
+      {"99999999999999999999999 down a", 1, "after the latest"},
+      {"0 down a\n259200001 up a", 2, "after the latest"},
       {"10 jump a", 1, "unknown event 'jump'"},
       {"10 down shift", 1, "unknown key 'shift'"},
       {"# header\n\n10 down A", 3, "unknown key 'A'"},
@@ -84,6 +86,52 @@ TEST(ScriptParse, NamesTheFirstBadLine) {
       EXPECT_EQ(std::string(error.what()).rfind("line " + std::to_string(c.line) + ": ", 0), 0u);
     }
   }
+}
+
+// Three days is the latest time; whatever lies beyond it, in 64 bits or not,
+// is a bad line, so every run ends by itself.
+TEST(ScriptParse, TimesReachThreeDaysAndNoFurther) {
+  const struct {
+    const char* time;
+    bool accepted;
+  } cases[] = {
+      {"0", true},
+      {"259200000", true},
+      {"259200001", false},
+      {"9223372036854775807", false},   // 2^63 - 1
+      {"18446744073709551615", false},  // 2^64 - 1
+      {"18446744073709551616", false},  // 2^64
+      {"000000000000000000000000000000259200000", true},
+      {"99999999999999999999999999999999999999999999999999999999999999999999999999", false},
+  };
+  ASSERT_EQ(Script::latest_ms, 259'200'000u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.time);
+    const std::string text = std::string(c.time) + " down space\n";
+    if (c.accepted) {
+      const Script script = Script::parse(text);
+      EXPECT_EQ(script.end_ms(), script.events().at(0).at_ms + Script::tail_ms);
+      continue;
+    }
+    try {
+      Script::parse(text);
+      ADD_FAILURE() << "parsed";
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(error.line(), 1);
+      EXPECT_NE(std::string(error.what()).find("after the latest, 259200000 ms"), std::string::npos)
+          << error.what();
+    }
+  }
+}
+
+TEST(Script, BuilderStopsAtTheLatestTime) {
+  constexpr std::uint64_t latest = Script::latest_ms;
+  EXPECT_EQ(Script().at(latest).end().end_ms(), latest);
+  EXPECT_EQ(Script().at(latest - 10).after(10).down(Key::a).end_ms(), latest + Script::tail_ms);
+  EXPECT_THROW(Script().at(latest + 1), std::invalid_argument);
+  EXPECT_THROW(Script().at(latest).after(1), std::invalid_argument);
+  EXPECT_THROW(Script().at(5).after(UINT64_MAX - 4), std::invalid_argument);  // wraps round to 0
+  EXPECT_THROW(Script().at(latest - 10).tap(Key::a, 11), std::invalid_argument);
 }
 
 TEST(ScriptParse, EmptyTextIsAnEmptyScript) {

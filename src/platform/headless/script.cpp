@@ -46,6 +46,22 @@ Number number(std::string_view word, std::string_view what) {
   return value;
 }
 
+std::invalid_argument after_the_latest(std::string_view time) {
+  return std::invalid_argument("time " + std::string(time) + " is after the latest, " +
+                               std::to_string(Script::latest_ms) + " ms (three days)");
+}
+
+// A time in milliseconds; one too large for 64 bits is too late as well.
+std::uint64_t time_ms(std::string_view word) {
+  std::uint64_t ms = 0;
+  const auto [rest, error] = std::from_chars(word.data(), word.data() + word.size(), ms);
+  const bool too_large = error == std::errc::result_out_of_range;
+  if (rest != word.data() + word.size() || (error != std::errc{} && !too_large))
+    throw std::invalid_argument("bad time '" + std::string(word) + "'");
+  if (too_large) throw after_the_latest(word);
+  return ms;
+}
+
 Key named_key(std::string_view word) {
   if (const auto key = key_from_name(word)) return *key;
   throw std::invalid_argument("unknown key '" + std::string(word) + "'");
@@ -65,7 +81,7 @@ void require(bool holds, const std::string& message) {
 void parse_line(Script& script, std::string_view line) {
   const auto words = split_words(line);
   require(words.size() >= 2, "expected '<ms> <event> ...'");
-  script.at(number<std::uint64_t>(words[0], "time"));
+  script.at(time_ms(words[0]));
   const std::string_view verb = words[1];
   if (verb == "down" || verb == "up") {
     expect_words(words, 3, std::string(verb) + " <key>");
@@ -131,11 +147,16 @@ Script Script::parse(std::string_view text) {
 
 Script& Script::at(std::uint64_t ms) {
   require(ms >= cursor_, "time " + std::to_string(ms) + " is before " + std::to_string(cursor_));
+  if (ms > latest_ms) throw after_the_latest(std::to_string(ms));
   cursor_ = ms;
   return *this;
 }
 
-Script& Script::after(std::uint64_t ms) { return at(cursor_ + ms); }
+Script& Script::after(std::uint64_t ms) {
+  if (ms > latest_ms - cursor_)
+    throw after_the_latest(std::to_string(cursor_) + " + " + std::to_string(ms));
+  return at(cursor_ + ms);
+}
 
 Script& Script::down(Key key) {
   require(key != Key::unknown && key != Key::count, "not a key");

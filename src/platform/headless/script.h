@@ -5,7 +5,7 @@
 //   Script().at(1000).down(Key::digit2).at(1100).up(Key::digit2).at(9000).end()
 //
 // Text form, one event a line (blank lines and lines starting with '#' are
-// ignored; times never go backwards):
+// ignored; times never go backwards and never pass Script::latest_ms):
 //   <ms> down <key>          <ms> up <key>
 //   <ms> axis <pad> <axis> <raw -32768..32767>
 //   <ms> button <pad> <button> <0|1>
@@ -56,6 +56,11 @@ class Script {
   static constexpr int max_pads = 8;
   static constexpr int max_axes = 32;
   static constexpr int max_buttons = 32;
+  // The latest time a script may name: three days of virtual time, far
+  // beyond any play a script describes. A later time is a bad script, so
+  // that every run ends by itself (by latest_ms + tail_ms at the latest)
+  // in a bounded real time, and no time plus the tail can wrap round.
+  static constexpr std::uint64_t latest_ms = 3ull * 24 * 60 * 60 * 1000;
   // A script without an end line ends this long after its last event, so a
   // headless run always stops by itself.
   static constexpr std::uint64_t tail_ms = 60'000;
@@ -63,8 +68,8 @@ class Script {
   // Reads the text form; throws ScriptError naming the first bad line.
   static Script parse(std::string_view text);
 
-  // The builder: events land at the cursor, which only moves forward.
-  // A bad argument throws std::invalid_argument.
+  // The builder: events land at the cursor, which only moves forward and
+  // never past latest_ms. A bad argument throws std::invalid_argument.
   Script& at(std::uint64_t ms);
   Script& after(std::uint64_t ms);
   Script& down(Key key);
