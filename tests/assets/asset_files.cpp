@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/picture_files.h"
+#include "platform/decode/picture_files.h"
 
 namespace assets_test {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/picture_files.h"
+#include "platform/decode/picture_files.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/picture_files.h"
+#include "platform/decode/picture_files.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/picture_files.h"
+#include "platform/decode/picture_files.h"
 
 namespace platform {
 

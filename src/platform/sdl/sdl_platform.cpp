@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/decode/picture_files.h"
 #include "platform/input.h"
-#include "platform/picture_files.h"
 #include "platform/sdl/error_box.h"
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/key_map.h"
