@@ -1,7 +1,9 @@
 // The screen page: clearing, text in the 8x8 font, and pictures copied onto it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/core.h"
 #include "platform/font.h"
@@ -93,21 +95,92 @@ Span visible_span(int first, int step, int length, int limit) {
   return {begin, std::max(begin, end)};
 }
 
+// The picture's pixel for the steps k, k + 1, ... of a box, picked by
+// nearest neighbour as k * size / box (rounded down), kept as a quotient and
+// a remainder so that moving on a step divides nothing.
+class NearestSteps {
+ public:
+  NearestSteps(int k, int size, int box)
+      : whole_(size / box), part_(size % box), box_(box),
+        index_(std::int64_t(k) * size / box), remainder_(std::int64_t(k) * size % box) {}
+  int index() const { return int(index_); }
+  void next() {
+    index_ += whole_;
+    remainder_ += part_;
+    if (remainder_ >= box_) {
+      remainder_ -= box_;
+      ++index_;
+    }
+  }
+
+ private:
+  std::int64_t whole_, part_, box_, index_, remainder_;
+};
+
+// One row of the picture copied straight across, skipping the transparent
+// colour: a row without it (most rows of most pictures) is one plain copy,
+// a row with it goes eight pixels at a time, keeping the page's pixel in
+// each byte where the picture has the transparent colour.
+void copy_row(std::uint8_t* target, const std::uint8_t* source, int count, int transparent) {
+  const bool keyed = transparent >= 0 && transparent <= 255 &&
+                     std::memchr(source, transparent, std::size_t(count)) != nullptr;
+  if (!keyed) {
+    std::memcpy(target, source, std::size_t(count));
+    return;
+  }
+  constexpr std::uint64_t low_bits = 0x7F7F7F7F7F7F7F7Full;
+  const std::uint64_t keys = 0x0101010101010101ull * std::uint64_t(transparent);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t from, onto;
+    std::memcpy(&from, source + i, 8);
+    std::memcpy(&onto, target + i, 8);
+    const std::uint64_t zero_where_key = from ^ keys;
+    // 0x80 in exactly the bytes that are zero, then 0xFF in those bytes.
+    const std::uint64_t key_bytes =
+        ~(((zero_where_key & low_bits) + low_bits) | zero_where_key | low_bits);
+    const std::uint64_t keep = (key_bytes >> 7) * 0xFF;
+    onto = (onto & keep) | (from & ~keep);
+    std::memcpy(target + i, &onto, 8);
+  }
+  for (; i < count; ++i) {
+    if (source[i] != transparent) target[i] = source[i];
+  }
+}
+
 }  // namespace
 
 void draw_picture(Page& page, const Picture& picture, int x1, int y1, int x2, int y2) {
+  if (picture.width <= 0 || picture.height <= 0) return;
   const int width = std::abs(x2 - x1) + 1, height = std::abs(y2 - y1) + 1;
   const int step_x = x2 >= x1 ? 1 : -1, step_y = y2 >= y1 ? 1 : -1;
   const Span columns = visible_span(x1, step_x, width, screen_width);
   const Span rows = visible_span(y1, step_y, height, screen_height);
-  for (int ky = rows.begin; ky < rows.end; ++ky) {
-    const int source_row = int(std::int64_t(ky) * picture.height / height);
-    const std::uint8_t* source = &picture.pixels[std::size_t(source_row) * picture.width];
-    std::uint8_t* target = &page.pixels[std::size_t(y1 + ky * step_y) * screen_width];
-    for (int kx = columns.begin; kx < columns.end; ++kx) {
-      const std::uint8_t value = source[std::int64_t(kx) * picture.width / width];
-      if (value == picture.transparent) continue;
-      target[x1 + kx * step_x] = value;
+  const int count = columns.end - columns.begin;
+  if (count == 0) return;
+
+  // The page's visible columns run from `left` rightward. A box of the
+  // picture's own width, not mirrored, takes the picture's columns in
+  // order; any other box looks each column up in a map made once.
+  const int left = step_x > 0 ? x1 + columns.begin : x1 - (columns.end - 1);
+  const bool straight = step_x > 0 && width == picture.width;
+  std::array<int, screen_width> source_column;
+  if (!straight) {
+    NearestSteps column(columns.begin, picture.width, width);
+    for (int k = columns.begin; k < columns.end; column.next(), ++k)
+      source_column[step_x > 0 ? k - columns.begin : x1 - k - left] = column.index();
+  }
+  NearestSteps row(rows.begin, picture.height, height);
+  for (int ky = rows.begin; ky < rows.end; row.next(), ++ky) {
+    const std::uint8_t* source = &picture.pixels[std::size_t(row.index()) * picture.width];
+    std::uint8_t* target = &page.pixels[std::size_t(y1 + ky * step_y) * screen_width + left];
+    if (straight) {
+      copy_row(target, source + columns.begin, count, picture.transparent);
+      continue;
+    }
+    for (int i = 0; i < count; ++i) {
+      const std::uint8_t value = source[source_column[i]];
+      if (value != picture.transparent) target[i] = value;
     }
   }
 }

@@ -1,5 +1,7 @@
 // Pictures: colour matching, transparency, the load-once cache, file lookup
 // and where draw_image puts the pixels.
+#include <cstdlib>
+
 #include "fake_platform.h"
 #include "platform/vga_palette.h"
 
@@ -304,6 +306,142 @@ TEST_F(Drawing, TheWindowIconIs32By32WithSeeThroughPixels) {
   EXPECT_EQ(p.icon[0], 0xFF000001u);
   EXPECT_EQ(p.icon[16] >> 24, 0u) << "the transparent quarter is see-through";
   EXPECT_EQ(p.icon[31 * 32 + 31], 0xFF00000Cu);
+}
+
+// ---- Drawing against the rule written plainly -------------------------------------
+
+// A picture's pixels as the test made them.
+struct PlainPicture {
+  int width, height;
+  std::vector<std::uint8_t> pixels;
+};
+
+// The drawing rule one pixel at a time: the box runs from the first corner
+// to the second, both included, and its step k (counted from the first
+// corner) shows the picture's pixel k * picture size / box size, unless that
+// pixel has the transparent colour or lands off the page.
+void draw_plainly(Frame& page, const PlainPicture& picture, int x1, int y1, int x2, int y2,
+                  int transparent) {
+  const int width = std::abs(x2 - x1) + 1, height = std::abs(y2 - y1) + 1;
+  const int step_x = x2 >= x1 ? 1 : -1, step_y = y2 >= y1 ? 1 : -1;
+  for (int ky = 0; ky < height; ++ky) {
+    for (int kx = 0; kx < width; ++kx) {
+      const int x = x1 + kx * step_x, y = y1 + ky * step_y;
+      if (x < 0 || x >= screen_width || y < 0 || y >= screen_height) continue;
+      const int value = picture.pixels[(ky * picture.height / height) * picture.width +
+                                       kx * picture.width / width];
+      if (value != transparent) page.pixels[y * screen_width + x] = std::uint8_t(value);
+    }
+  }
+}
+
+// Where two pages first differ, and in how many pixels; "" when they agree.
+std::string difference(const Frame& drawn, const Frame& expected) {
+  int first = -1, count = 0;
+  for (int i = 0; i < int(drawn.pixels.size()); ++i) {
+    if (drawn.pixels[i] == expected.pixels[i]) continue;
+    if (first < 0) first = i;
+    ++count;
+  }
+  if (count == 0) return "";
+  return std::to_string(count) + " pixels differ, the first at x " +
+         std::to_string(first % screen_width) + " y " + std::to_string(first / screen_width);
+}
+
+class DrawingRule : public PlatformTest {
+ protected:
+  static constexpr int key = 7;  // the transparent colour of the odd rows
+
+  // Colours 10 to 249 in no simple order, and in every odd row the
+  // transparent colour at every third pixel: even rows have none of it.
+  PlainPicture make(int width, int height) {
+    PlainPicture picture{width, height, {}};
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const bool see_through = y % 2 == 1 && x % 3 == 1;
+        picture.pixels.push_back(see_through ? key : std::uint8_t(10 + (x * 7 + y * 13 + x * y) % 240));
+      }
+    }
+    return picture;
+  }
+
+  ImageHandle load(const PlainPicture& picture) {
+    std::vector<Colour> palette(256);
+    for (int i = 0; i < 256; ++i) palette[i] = 0xFF000000u | Colour(i);
+    const std::string file = "PC/rule" + std::to_string(loaded_++) + ".gif";
+    p.add_picture(file, paletted(picture.width, picture.height, picture.pixels, palette));
+    return p.load_image(file, LoadMode::own_palette);
+  }
+
+ private:
+  int loaded_ = 0;
+};
+
+TEST_F(DrawingRule, EveryPlacementDrawsWhatThePlainRuleDraws) {
+  // Behind every picture a page of its own pattern, so that what the
+  // transparent pixels leave shows.
+  const PlainPicture backdrop = [] {
+    PlainPicture b{screen_width, screen_height, {}};
+    for (int y = 0; y < screen_height; ++y)
+      for (int x = 0; x < screen_width; ++x) b.pixels.push_back(std::uint8_t(x + 3 * y));
+    return b;
+  }();
+  const ImageHandle backdrop_handle = load(backdrop);
+
+  const struct {
+    int width, height;
+  } sizes[] = {{1, 1}, {3, 2}, {7, 5}, {40, 80}, {73, 80}, {320, 200}, {321, 3}};
+  // A box of the picture's size at (x, y): kept, mirrored either way, scaled.
+  struct Box {
+    const char* name;
+    int x1, y1, x2, y2;
+  };
+  const auto boxes = [](int x, int y, int w, int h) {
+    return std::vector<Box>{
+        {"own size", x, y, x + w - 1, y + h - 1},
+        {"mirrored", x + w - 1, y, x, y + h - 1},
+        {"upside down", x, y + h - 1, x + w - 1, y},
+        {"scaled up", x, y, x + 2 * w, y + 3 * h - 1},
+        {"scaled down", x, y, x + w / 2, y + h / 3},
+        {"mirrored and scaled", x + w + 4, y, x, y + h + 1},
+    };
+  };
+  const int transparents[] = {-1, key, 255};  // none, used, never used
+
+  for (const auto& size : sizes) {
+    const PlainPicture picture = make(size.width, size.height);
+    const ImageHandle handle = load(picture);
+    const int w = size.width, h = size.height;
+    // Wholly off, over each edge, inside, and at the far pixel.
+    const int xs[] = {-3 * w - 2, -(w / 2) - 1, 0, 137, 319 - w / 2, 319, 320};
+    const int ys[] = {-4 * h - 2, -(h / 2) - 1, 0, 61, 199 - h / 2, 199, 200};
+    for (int transparent : transparents) {
+      p.set_transparent_colour(transparent, handle);
+      for (int x : xs) {
+        for (int y : ys) {
+          for (const Box& box : boxes(x, y, w, h)) {
+            p.draw_image(backdrop_handle);
+            Frame expected = p.snapshot();
+            draw_plainly(expected, picture, box.x1, box.y1, box.x2, box.y2, transparent);
+            p.draw_image(handle, box.x1, box.y1, box.x2, box.y2);
+            ASSERT_EQ(difference(p.snapshot(), expected), "")
+                << w << "x" << h << " " << box.name << " from (" << box.x1 << ", " << box.y1
+                << ") to (" << box.x2 << ", " << box.y2 << "), transparent " << transparent;
+          }
+        }
+      }
+    }
+  }
+  // The point form places the picture at its own size.
+  const PlainPicture picture = make(73, 80);
+  const ImageHandle handle = load(picture);
+  p.set_transparent_colour(key, handle);
+  p.draw_image(backdrop_handle);
+  Frame expected = p.snapshot();
+  draw_plainly(expected, picture, 250, -7, 250 + 72, -7 + 79, key);
+  p.draw_image(handle, 250, -7);
+  EXPECT_EQ(difference(p.snapshot(), expected), "");
+  EXPECT_TRUE(p.errors.empty());
 }
 
 }  // namespace
