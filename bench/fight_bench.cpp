@@ -62,6 +62,7 @@ void fight_frames(benchmark::State& state, game::GameMode mode, game::Stage stag
   // Virtual time: the frames' pacing costs no real waiting, and the script
   // ends far beyond any run.
   platform::HeadlessPlatform p(KORVALEN_ASSET_ROOT, platform::Script().at(1'000'000'000'000).end());
+  p.keep({.frame_log = false, .sound_log = false, .error_boxes = false});  // as a long run does
   game::World world;
   world.round.game_mode = mode;
   world.round.stage = stage;

@@ -63,7 +63,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<platform::HeadlessPlatform> headless;
   if (hashes) headless = std::make_unique<HashTracingPlatform>(root, std::move(script));
   else headless = std::make_unique<platform::HeadlessPlatform>(root, std::move(script));
-  headless->start_trace([](const std::string& line) { std::cout << line << std::endl; },
+  // A run may last hours: the trace carries every sound and box, so the
+  // platform keeps none of them.
+  headless->keep({.frame_log = false, .sound_log = false, .error_boxes = false});
+  headless->start_trace([](const std::string& line) { std::cout << line << '\n'; },
                         /*keep_lines=*/false);
   try {
     headless->run([](platform::Platform& p) { game::run_program(p); });
@@ -72,5 +75,6 @@ int main(int argc, char** argv) {
     std::cerr << "headless-runner: the game failed: " << error.what() << "\n";
     return 1;
   }
+  std::cout.flush();
   return 0;
 }

@@ -35,6 +35,7 @@ const game::World& Played::at_clock(game::Clock clock, int round) const {
 Played play(const Script& script, const std::string& root) {
   Played played;
   played.platform = std::make_unique<platform::HeadlessPlatform>(root, script);
+  played.platform->keep({.frame_log = true});
   played.platform->start_trace();
   played.status = played.platform->run([&played](platform::Platform& p) {
     game::run_program(p, [&played](const game::World& world) { played.frames.push_back(world); });

@@ -220,6 +220,7 @@ TEST(HeadlessSound, NothingIsTracedUntilTracingStarts) {
 
 TEST(HeadlessScreen, EveryPresentedFrameIsCaptured) {
   HeadlessPlatform p(".");
+  p.keep({.frame_log = true});
   p.set_screen_mode(ScreenMode::colours_256);
   EXPECT_TRUE(p.presents_automatically());
   p.show_frame();

@@ -140,13 +140,14 @@ void HeadlessPlatform::list_gamepads() {
 }
 
 void HeadlessPlatform::present(const Frame& frame) {
-  frame_log_.push_back({clock_ms_, frame_hash(frame)});
+  ++frames_presented_;
+  if (keeping_.frame_log) frame_log_.push_back({clock_ms_, frame_hash(frame)});
   last_frame_ = frame;
 }
 
-// A 64-bit hash of the pixels and then the colours, eight bytes a step (a
-// fight presents 100 frames a second, and every one is hashed): equal frames
-// give equal hashes.
+// A 64-bit hash of the pixels and then the colours, eight bytes a step:
+// equal frames give equal hashes. Recorded hashes are compared with it, so
+// its values never change.
 std::uint64_t HeadlessPlatform::frame_hash(const Frame& frame) {
   static_assert(sizeof(frame.pixels) % 8 == 0 && sizeof(frame.colours) % 8 == 0);
   std::uint64_t hash = 14695981039346656037ull;
@@ -193,7 +194,7 @@ void HeadlessPlatform::sound_stop(SoundHandle sound) {
 
 void HeadlessPlatform::log_sound(const std::string& verb, const std::string& path) {
   const std::string line = verb + " " + or_dash(path);
-  sound_log_.push_back(line);
+  if (keeping_.sound_log) sound_log_.push_back(line);
   trace(line);
 }
 
@@ -211,7 +212,7 @@ std::string HeadlessPlatform::asset_relative(const std::string& file) const {
 // box with no answer waiting is taken as Yes, so a headless run goes on.
 bool HeadlessPlatform::ask_continue(int code, const std::string& text, int line) {
   const bool yes = next_box_answer_ < box_answers_.size() ? box_answers_[next_box_answer_++] : true;
-  error_boxes_.push_back({code, text, line, yes});
+  if (keeping_.error_boxes) error_boxes_.push_back({code, text, line, yes});
   trace("error " + std::to_string(code) + " " + or_dash(text) + " line " + std::to_string(line));
   return yes;
 }

@@ -1,9 +1,9 @@
 // The headless platform: the whole game platform layer with no window, no
 // sound card and no real time. A virtual millisecond clock moves only when
 // the game sleeps; the player's input comes from a Script, each event applied
-// as the clock passes its time; every presented frame, sound and window
-// request is captured for tests, and a trace of lines tells what happened.
-// The game runs on the calling thread.
+// as the clock passes its time; presented frames, sounds, error boxes and
+// window requests are captured for tests, and a trace of lines tells what
+// happened. The game runs on the calling thread.
 #pragma once
 
 #include <array>
@@ -36,8 +36,21 @@ class HeadlessPlatform : public Platform {
     bool answered_yes;
   };
 
+  // What the platform keeps for reading back after a run, each growing with
+  // the run. A test keeps the sounds and boxes (its runs are short) and asks
+  // for the frame log when it reads it: hashing a frame is a pass over the
+  // whole page. A long run keeps nothing and reads the trace, which carries
+  // every sound and box as it happens, so its memory stays flat.
+  struct Keeping {
+    bool frame_log = false;
+    bool sound_log = true;
+    bool error_boxes = true;
+  };
+
   // asset_root: the folder where PC/ lies.
   explicit HeadlessPlatform(std::string asset_root, Script script = {});
+
+  void keep(Keeping keeping) { keeping_ = keeping; }
 
   // Runs a program until it ends (returns, or throws ProgramEnd) and gives
   // its exit status, which also closes the trace as "exit <status>".
@@ -54,14 +67,15 @@ class HeadlessPlatform : public Platform {
   std::uint64_t clock_ms() const { return clock_ms_; }
   void advance(std::uint64_t ms) { sleep_ms(ms); }
 
-  // What the game presented.
-  std::size_t frames_presented() const { return frame_log_.size(); }
+  // What the game presented: every frame is counted and the last one kept;
+  // the frame log holds every frame from the moment it is kept.
+  std::size_t frames_presented() const { return frames_presented_; }
   const std::vector<PresentedFrame>& frame_log() const { return frame_log_; }
   const std::optional<Frame>& last_frame() const { return last_frame_; }
   bool presents_automatically() const { return automatic_presentation_; }
   static std::uint64_t frame_hash(const Frame& frame);
 
-  // Sounds as played: "sound <path>", "loop <path>", "stop <path>".
+  // Sounds as played, while kept: "sound <path>", "loop <path>", "stop <path>".
   const std::vector<std::string>& sound_log() const { return sound_log_; }
   const std::vector<ErrorBox>& error_boxes() const { return error_boxes_; }
 
@@ -112,6 +126,8 @@ class HeadlessPlatform : public Platform {
   std::vector<bool> box_answers_;  // arrived and not yet used, oldest first
   std::size_t next_box_answer_ = 0;
 
+  Keeping keeping_;
+  std::size_t frames_presented_ = 0;
   std::vector<PresentedFrame> frame_log_;
   std::optional<Frame> last_frame_;
   bool automatic_presentation_ = true;
