@@ -39,23 +39,22 @@ void Page::clear(int colour) {
 
 namespace {
 
-bool on_page(int x, int y) { return x >= 0 && x < screen_width && y >= 0 && y < screen_height; }
-
+// Cells lie on the page's 8-pixel grid, 40 by 25 of them filling it: a cell
+// is wholly on the page or wholly off it.
 void draw_glyph(Page& page, unsigned char character) {
   const Glyph& glyph = font8x8[character];
   const int left = (page.cursor_column - 1) * 8;
   const int top = (page.cursor_row - 1) * 8;
+  if (left < 0 || left + 8 > screen_width || top < 0 || top + 8 > screen_height)
+    return;  // a cursor past the grid draws nothing
   const bool opaque = page.background == TextBackground::opaque;
+  const auto ink_colour = static_cast<std::uint8_t>(page.text_colour);
   for (int row = 0; row < 8; ++row) {
+    std::uint8_t* target = &page.pixels[std::size_t(top + row) * screen_width + left];
     for (int column = 0; column < 8; ++column) {
-      const int x = left + column, y = top + row;
-      if (!on_page(x, y)) continue;  // a cursor past the grid draws nothing
       const bool ink = glyph[row] & (0x80 >> column);
-      if (ink) {
-        page.pixels[y * screen_width + x] = static_cast<std::uint8_t>(page.text_colour);
-      } else if (opaque) {
-        page.pixels[y * screen_width + x] = 0;  // the background colour
-      }
+      if (ink) target[column] = ink_colour;
+      else if (opaque) target[column] = 0;  // the background colour
     }
   }
 }
@@ -161,10 +160,12 @@ void draw_picture(Page& page, const Picture& picture, int x1, int y1, int x2, in
 
   // The page's visible columns run from `left` rightward. A box of the
   // picture's own width, not mirrored, takes the picture's columns in
-  // order; any other box looks each column up in a map made once.
+  // order; any other box looks each column up in a map made once and
+  // gathers each row's pixels in page order before copying them.
   const int left = step_x > 0 ? x1 + columns.begin : x1 - (columns.end - 1);
   const bool straight = step_x > 0 && width == picture.width;
   std::array<int, screen_width> source_column;
+  std::array<std::uint8_t, screen_width> row_pixels;
   if (!straight) {
     NearestSteps column(columns.begin, picture.width, width);
     for (int k = columns.begin; k < columns.end; column.next(), ++k)
@@ -174,14 +175,13 @@ void draw_picture(Page& page, const Picture& picture, int x1, int y1, int x2, in
   for (int ky = rows.begin; ky < rows.end; row.next(), ++ky) {
     const std::uint8_t* source = &picture.pixels[std::size_t(row.index()) * picture.width];
     std::uint8_t* target = &page.pixels[std::size_t(y1 + ky * step_y) * screen_width + left];
-    if (straight) {
-      copy_row(target, source + columns.begin, count, picture.transparent);
-      continue;
+    if (!straight) {
+      for (int i = 0; i < count; ++i) row_pixels[i] = source[source_column[i]];
+      source = row_pixels.data();
+    } else {
+      source += columns.begin;
     }
-    for (int i = 0; i < count; ++i) {
-      const std::uint8_t value = source[source_column[i]];
-      if (value != picture.transparent) target[i] = value;
-    }
+    copy_row(target, source, count, picture.transparent);
   }
 }
 
