@@ -241,6 +241,43 @@ TEST(HeadlessScreen, EveryPresentedFrameIsCaptured) {
   EXPECT_EQ(HeadlessPlatform::frame_hash(*p.last_frame()), log[2].hash);
 }
 
+// Recorded runs store these hashes: the same frame must hash to the same
+// value in every later build.
+TEST(HeadlessScreen, FrameHashesKeepTheirRecordedValues) {
+  Frame blank{};
+  Frame patterned{};
+  for (std::size_t i = 0; i < patterned.pixels.size(); ++i)
+    patterned.pixels[i] = static_cast<std::uint8_t>(i * 7 + i / screen_width);
+  for (int i = 0; i < 256; ++i) patterned.colours[i] = 0xFF000000u | Colour(i * 0x010203);
+  EXPECT_EQ(HeadlessPlatform::frame_hash(blank), 1229037943236431257u);
+  EXPECT_EQ(HeadlessPlatform::frame_hash(patterned), 8777973943433949026u);
+}
+
+// A long run keeps no logs: its frames are counted and its sounds and boxes
+// go to the trace alone.
+TEST(HeadlessRun, WhatIsNotKeptIsCountedOrTracedOnly) {
+  AssetFolder assets;
+  assets.add("PC/sound/coup.wav");
+  HeadlessPlatform p(assets.root());
+  p.keep({.frame_log = false, .sound_log = false, .error_boxes = false});
+  p.start_trace();
+  p.run([](Platform& game) {
+    for (int frame = 0; frame < 3; ++frame) {
+      game.play_sound("PC/sound/coup.wav");
+      game.draw_image(-1);
+      game.show_frame();
+    }
+  });
+  EXPECT_EQ(p.frames_presented(), 3u);
+  EXPECT_TRUE(p.frame_log().empty());
+  EXPECT_TRUE(p.sound_log().empty());
+  EXPECT_TRUE(p.error_boxes().empty());
+  ASSERT_EQ(p.trace_lines().size(), 7u);
+  EXPECT_EQ(p.trace_lines()[0], "sound PC/sound/coup.wav");
+  EXPECT_TRUE(p.trace_lines()[1].starts_with("error 258 Invalid handle line "));
+  ASSERT_TRUE(p.last_frame().has_value());
+}
+
 TEST(HeadlessWindow, TitleIconAndFullScreenAreRecorded) {
   HeadlessPlatform p(".");
   EXPECT_EQ(p.window_title(), "Untitled");
