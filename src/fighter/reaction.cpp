@@ -104,6 +104,11 @@ bool react_to_blow(World& world, Who victim_who) {
   const bool victim_is_a = victim_who == Who::a;
   Fighter& victim = victim_is_a ? world.a : world.b;
   Fighter& attacker = victim_is_a ? world.b : world.a;
+  // A fighter lying dead takes no further blow. The winner's weapon is not
+  // kept out of the body's way once the round is decided: the knock-out poses
+  // leave its row where the last chop lifted it, and the walk-off turns the
+  // facing back, so the point can stand inside the corpse's zones again.
+  if (game::is_dead(victim.posture)) return false;
   const Side names = side_in(victim_who, world.round.facing);
 
   for (Zone zone : zone_order) {

@@ -7,6 +7,8 @@
 //
 // Fighter A reacts at the top of the frame, so it sees B's blows of the frame
 // before; B reacts after A's turn, and sees A's blows of the same frame.
+//
+// A fighter lying dead reacts to nothing: a corpse is never hurt again.
 #pragma once
 
 #include "fighter/side.h"

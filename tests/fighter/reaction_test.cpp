@@ -210,6 +210,28 @@ TEST(Reaction, AWeaponAtRestNeverLands) {
   }
 }
 
+// A fighter lying dead, knocked out or beheaded, takes no further blow on
+// any zone, whoever it is and whichever way the fighters stand: no outcome,
+// no points, nothing counted.
+TEST(Reaction, ABodyLyingDeadTakesNoBlow) {
+  for (const Facing facing : {Facing::normal, Facing::inverse}) {
+    for (const Who victim : {Who::a, Who::b}) {
+      for (const Posture dead : {Posture::mort, Posture::mortdecap}) {
+        for (const int row : {head_row, neck_row, body_row, legs_row}) {
+          World w = fight(facing);
+          const fighter::Side names = fighter::side_in(victim, facing);
+          victim_of(w, victim).posture = names.posture(dead);
+          strike(w, victim, row, names.posture(Posture::devant));
+          EXPECT_FALSE(fighter::react_to_blow(w, victim));
+          EXPECT_EQ(victim_of(w, victim).posture, names.posture(dead));
+          EXPECT_EQ(attacker_of(w, victim).score, 0);
+          EXPECT_EQ(w.opponent.head_knockdowns + w.opponent.neck_wounds + w.opponent.legs_hits, 0);
+        }
+      }
+    }
+  }
+}
+
 // Three neck wounds count three, on whichever side B stands.
 TEST(Reaction, FighterBsCountsRiseInBothFacings) {
   World w = fight(Facing::normal);
