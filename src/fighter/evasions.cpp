@@ -10,6 +10,7 @@
 #include <span>
 
 #include "fighter/blocks.h"
+#include "model/zones.h"
 
 namespace fighter {
 namespace {
@@ -18,12 +19,7 @@ using game::Posture;
 using game::SpriteFrame;
 using F = SpriteFrame;
 
-constexpr int neck_row = 16;
-constexpr int legs_row = 20;
-constexpr int weapon_rest_row = 14;
-// Getting up from a roll the blade is still low, on a row no zone stands on;
-// the next standing frame puts it back to rest.
-constexpr int weapon_rising_row = 17;
+namespace rows = game::rows;
 
 // The computer makes fighter B crouch as a pause of its own, with the lock:
 // B stays down this long before it decides again.
@@ -60,7 +56,7 @@ BlockEnd jumping(Turn& t) {
   t.zones_at(t.front_edge());
   t.self.neck_exposed = false;
   t.self.legs_row = t.self.body_row;  // legs tucked up: a blade at leg height passes under
-  t.self.weapon_row = weapon_rest_row;
+  t.self.weapon_row = rows::weapon_rest;
   // The neck chop from the air. It is no restart: the jump's own first frame
   // still plays, and the chop's block, further down the order, follows it.
   if (t.self.attack_held) t.start(Posture::cou);
@@ -124,7 +120,7 @@ BlockEnd holding_crouch(Turn& t) {
 
 BlockEnd standing_up(Turn& t) {
   t.self.weapon_col = t.back_edge();
-  t.self.weapon_row = weapon_rest_row;
+  t.self.weapon_row = rows::weapon_rest;
   t.zones_at(t.front_edge());
   t.self.head_col = t.self.neck_col = t.back_edge();
   t.show(F::assis1);
@@ -212,14 +208,14 @@ BlockEnd rolling_forward(Turn& t) {
   if (lowers_neck(t)) t.self.neck_row = t.self.legs_row;
   if (t.elapsed() > roll_over_after) {
     back_on_feet(t);
-    t.self.neck_row = neck_row;
+    t.self.neck_row = rows::neck;
     t.self.column += t.side.forward();
     t.set(Posture::finderoulade);  // next in the order: the roll's end plays at once
     return BlockEnd::carry_on;
   }
   // Fighter A rolling leftward lifts its head as soon as it is on its feet.
   if (lowers_neck(t) && t.side.mirrored && t.elapsed() > roll_upright_after)
-    t.self.neck_row = neck_row;
+    t.self.neck_row = rows::neck;
   return roll_frame(t, forward_roll_steps, +1, F::none);
 }
 
@@ -253,8 +249,8 @@ BlockEnd roll_end(Turn& t) {
     t.set(Posture::debout);
     t.show(F::debout);
     t.self.weapon_col = t.back_edge();
-    t.self.legs_row = legs_row;
-    t.self.weapon_row = weapon_rising_row;
+    t.self.legs_row = rows::legs;
+    t.self.weapon_row = rows::weapon_low;  // getting up, the blade is still low
     t.zones_at(t.front_edge());
     return BlockEnd::end_turn;
   }
@@ -262,7 +258,7 @@ BlockEnd roll_end(Turn& t) {
   t.other.posture = t.self.posture;
   t.other.move_lock = true;
   t.other.move_start = t.self.move_start;
-  t.self.weapon_row = t.other.weapon_row = weapon_rest_row;
+  t.self.weapon_row = t.other.weapon_row = rows::weapon_rest;
   return BlockEnd::to_draw_frame;
 }
 
@@ -274,7 +270,7 @@ constexpr FrameRung turn_rungs[] = {{20, F::retourne3}, {10, F::retourne2}, {-1,
 BlockEnd turning_round(Turn& t) {
   t.self.weapon_col = t.back_edge();
   t.zones_at(t.front_edge());
-  t.self.weapon_row = weapon_rest_row;
+  t.self.weapon_row = rows::weapon_rest;
   t.show(first_rung<FrameRung>(turn_rungs, t.elapsed())->frame);
   if (t.elapsed() > turn_over_after) {
     const Side turned{t.side.who, !t.side.mirrored};

@@ -15,6 +15,7 @@
 #include "fighter/blocks.h"
 #include "model/assets.h"
 #include "model/fight_sound.h"
+#include "model/zones.h"
 
 namespace fighter {
 namespace {
@@ -22,8 +23,7 @@ namespace {
 using game::Posture;
 using game::SpriteFrame;
 using F = SpriteFrame;
-
-constexpr int legs_row = 20;  // every guard and chop stands on both feet
+namespace rows = game::rows;  // every guard and chop stands on both feet: legs on their own row
 
 // ---- Guards -------------------------------------------------------------------
 
@@ -31,7 +31,7 @@ constexpr int legs_row = 20;  // every guard and chop stands on both feet
 BlockEnd raising_head_guard(Turn& t) {
   t.zones_at(t.front_edge());
   t.self.weapon_col = t.back_edge();
-  t.self.legs_row = legs_row;
+  t.self.legs_row = rows::legs;
   const game::Clock e = t.elapsed();
   if (e > 10) {
     t.self.head_guard_raised = true;
@@ -52,7 +52,7 @@ BlockEnd raising_head_guard(Turn& t) {
 // Fighter A facing right gets it up fastest.
 BlockEnd raising_body_guard(Turn& t) {
   t.self.weapon_col = t.back_edge();
-  t.self.legs_row = legs_row;
+  t.self.legs_row = rows::legs;
   t.zones_at(t.front_edge());
   t.self.neck_exposed = false;
   t.show(F::protegeH);  // it rises through the head guard's picture
@@ -70,7 +70,7 @@ BlockEnd raising_body_guard(Turn& t) {
 template <Posture attack, SpriteFrame shown, bool covers_neck>
 BlockEnd holding_guard(Turn& t) {
   t.self.weapon_col = t.back_edge();
-  t.self.legs_row = legs_row;
+  t.self.legs_row = rows::legs;
   t.zones_at(t.front_edge());
   if (covers_neck) t.self.neck_exposed = false;
   t.show(shown);
@@ -204,7 +204,7 @@ BlockEnd play_rung(Turn& t, const Chop& chop, const ChopRung& rung) {
 BlockEnd chopping(Turn& t, const Chop& chop) {
   t.zones_at(chop.crouched ? t.back_edge() : t.front_edge());
   t.self.legs_col = t.front_edge();
-  t.self.legs_row = legs_row;
+  t.self.legs_row = rows::legs;
   if (const ChopRung* rung = first_rung(chop.rungs, t.elapsed())) return play_rung(t, chop, *rung);
   if (chop.wind_up != F::none) t.show(chop.wind_up);
   return BlockEnd::carry_on;

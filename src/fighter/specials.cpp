@@ -12,6 +12,7 @@
 #include "fighter/blocks.h"
 #include "model/assets.h"
 #include "model/fight_sound.h"
+#include "model/zones.h"
 
 namespace fighter {
 namespace {
@@ -20,8 +21,7 @@ using game::Posture;
 using game::SpriteFrame;
 using F = SpriteFrame;
 
-constexpr int legs_row = 20;  // on both feet, whatever a jump left
-constexpr int standing_neck_row = 16;
+namespace rows = game::rows;
 
 enum class Weapon {
   keep,           // where the frame before left it
@@ -109,7 +109,7 @@ BlockEnd web_spinning(Turn& t) {
   t.self.body_col = t.back_edge();
   t.self.weapon_row = t.self.body_row;
   t.self.weapon_col = t.back_edge();
-  t.self.legs_row = legs_row;
+  t.self.legs_row = rows::legs;
   return play_latest_rung(t, web_spin, F::toile1);
 }
 
@@ -132,7 +132,7 @@ BlockEnd kicking(Turn& t) {
   t.zones_at(t.front_edge());
   t.show(F::pied1);
   t.self.weapon_row = t.self.legs_row;  // a kick begun from a jump aims where the legs were
-  t.self.legs_row = legs_row;
+  t.self.legs_row = rows::legs;
   for (const Rung& rung : kick.rungs)
     if (t.elapsed() > rung.after) play_rung(t, kick, rung);
   return BlockEnd::carry_on;
@@ -155,10 +155,10 @@ constexpr Special head_butt{.rungs = head_butt_rungs, .reach = 4};
 
 BlockEnd butting(Turn& t) {
   t.zones_at(t.front_edge());
-  t.self.legs_row = legs_row;
+  t.self.legs_row = rows::legs;
   // Fighter A facing left straightens its neck as it butts: a forward roll
   // cut short by a blow leaves it down at the legs.
-  if (t.side.who == Who::a && t.side.mirrored) t.self.neck_row = standing_neck_row;
+  if (t.side.who == Who::a && t.side.mirrored) t.self.neck_row = rows::neck;
   const Rung* rung = first_rung(head_butt.rungs, t.elapsed());
   if (!rung) {
     t.show(F::tete1);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "fighter/blocks.h"
+#include "model/zones.h"
 
 namespace fighter {
 namespace {
@@ -12,11 +13,7 @@ namespace {
 using game::Posture;
 using game::SpriteFrame;
 
-// Hit-zone and weapon rows of the plain, unhurt stance. The weapon rests on a
-// row that is no zone's, so a resting sword can never wound.
-constexpr int neck_row = 16;
-constexpr int legs_row = 20;
-constexpr int weapon_rest_row = 14;
+namespace rows = game::rows;
 
 // ---- Standing -----------------------------------------------------------------
 
@@ -35,9 +32,9 @@ BlockEnd standing(Turn& t) {
   t.self.neck_exposed = !princess;  // she cannot be beheaded
   t.self.bleeding = false;
   t.self.weapon_col = t.back_edge();
-  t.self.neck_row = neck_row;
-  t.self.legs_row = legs_row;
-  t.self.weapon_row = weapon_rest_row;
+  t.self.neck_row = rows::neck;
+  t.self.legs_row = rows::legs;
+  t.self.weapon_row = rows::weapon_rest;  // a resting sword can never wound
   t.zones_at(t.front_edge());
   // The computer makes B stand still as a move of its own: a pause that ends
   // after 40 frames, when it decides again.

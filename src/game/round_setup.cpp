@@ -1,28 +1,23 @@
 #include "game/round_setup.h"
 #include "model/assets.h"
+#include "model/zones.h"
 
 #include <string>
 
 namespace game {
 namespace {
 
-// The rows of the four hit zones never change; the weapon rests on row 17,
-// which is no zone's row, so no blow can land before a fighter strikes.
-constexpr int head_row = 15;
-constexpr int neck_row = 16;
-constexpr int body_row = 18;
-constexpr int legs_row = 20;
-constexpr int weapon_rest_row = 17;
-
 // zone_col: the front edge of the cell, toward the opponent.
 void set_up_fighter(Fighter& f, int column, int weapon_col, int zone_col) {
   f.column = column;
-  f.weapon_row = weapon_rest_row;
+  // The blade starts low, on no zone's row: no blow can land before a
+  // fighter strikes.
+  f.weapon_row = rows::weapon_low;
   f.weapon_col = weapon_col;
-  f.head_row = head_row;
-  f.neck_row = neck_row;
-  f.body_row = body_row;
-  f.legs_row = legs_row;
+  f.head_row = rows::head;
+  f.neck_row = rows::neck;
+  f.body_row = rows::body;
+  f.legs_row = rows::legs;
   f.head_col = f.neck_col = f.body_col = f.legs_col = zone_col;
   f.posture = Posture::debout;
   f.neck_exposed = true;
