@@ -5,12 +5,15 @@
 // Every posture here is busy from its first frame to its last: it is entered
 // with the lock and none of them releases it. The round rules take the
 // winner out of its pose (to walk off) and the sorcerer out of his cycle.
+#include <algorithm>
 #include <array>
 #include <span>
 
 #include "fighter/blocks.h"
 #include "model/assets.h"
 #include "model/fight_sound.h"
+#include "model/sorcerer_fire.h"
+#include "model/zones.h"
 
 namespace fighter {
 namespace {
@@ -19,8 +22,7 @@ using game::Posture;
 using game::SpriteFrame;
 using F = SpriteFrame;
 
-constexpr int legs_row = 20;
-constexpr int weapon_rest_row = 14;  // no zone's row: a resting blade wounds nobody
+namespace rows = game::rows;
 
 // Rows tested upward: every row whose time has passed overrides the one
 // below it, so the highest one passed acts.
@@ -38,7 +40,7 @@ void winner_stance(Turn& t) {
   t.self.neck_exposed = true;
   t.self.bleeding = false;
   t.self.weapon_col = t.back_edge();
-  t.self.legs_row = legs_row;
+  t.self.legs_row = rows::legs;
   t.zones_at(t.front_edge());
 }
 
@@ -53,7 +55,7 @@ constexpr FrameRung beheading_pose[] = {
 BlockEnd beheading_victory(Turn& t) {
   t.show(F::vainqueur1);
   winner_stance(t);
-  t.self.weapon_row = weapon_rest_row;
+  t.self.weapon_row = rows::weapon_rest;  // a resting blade wounds nobody
   if (const FrameRung* rung = last_passed_rung<FrameRung>(beheading_pose, t.elapsed()))
     t.show(rung->frame);
   return BlockEnd::end_turn;
@@ -220,16 +222,17 @@ BlockEnd burnt_by_fire(Turn& t) {
 // ---- The sorcerer ----------------------------------------------------------------
 
 // Fighter B's weapon point is the sorcerer's fire. He stands at column 33 and
-// steps forward to 31 to cast, twice a cycle: the first fire leaves his hand
-// at neck height and drops to the legs as it flies, the second flies straight
-// at the neck. Between casts the fire is parked behind him, where nothing is
-// drawn and nobody can be touched.
+// steps forward to 31 to cast, twice a cycle; each fire flies across the
+// arena along the steps of `game::fire_flight`, then is parked behind him.
 constexpr int sorcerer_column = 33;
 constexpr int casting_column = 31;
-constexpr int fire_parked = 34;
-constexpr int neck_height = 16;
 constexpr int same = -1;  // the value stays
 constexpr int cycle_end_after = 341;
+
+// The frame after which each cast leaves his hand; the fire then moves on
+// one step every ten frames.
+constexpr std::array<int, 2> cast_after = {100, 260};
+constexpr int flight_step_frames = 10;
 
 struct CastRung {
   int after;
@@ -240,28 +243,39 @@ struct CastRung {
   bool casts = false;
 };
 
-constexpr CastRung cast_rungs[] = {
-    {340, F::none, same, fire_parked, same},
-    {330, F::none, same, 9, same},
-    {320, F::none, same, 11, same},
-    {310, F::none, same, 14, same},
-    {300, F::none, same, 17, same},
-    {290, F::none, same, 20, same},
-    {280, F::sorcier1, sorcerer_column, 23, same},
-    {270, F::none, same, 26, same},
-    {261, F::none, same, same, same},
-    {260, F::sorcier2, casting_column, same, neck_height, true},  // the second cast
-    {180, F::none, same, fire_parked, same},
-    {170, F::none, same, 9, same},
-    {160, F::none, same, 11, same},
-    {150, F::none, same, 14, same},
-    {140, F::none, same, 17, same},
-    {130, F::none, same, 20, 20},
-    {120, F::sorcier1, sorcerer_column, 23, 18},
-    {110, F::none, same, 26, same},
-    {101, F::none, same, same, same},
-    {100, F::sorcier2, casting_column, same, same, true},  // the first cast
-};
+constexpr int flight_steps = static_cast<int>(game::fire_flight.size());
+constexpr std::size_t rungs_per_cast = game::fire_flight.size() + 3;
+
+// One cast's rungs, from the top: the fire parked once its flight is over;
+// the flight's steps, the last first (as the fire reaches its second step the
+// sorcerer steps back to his place); a frame with nothing new; the cast,
+// which sends the fire off at neck height.
+constexpr std::array<CastRung, rungs_per_cast> rungs_of_cast(std::size_t cast) {
+  const int at = cast_after[cast];
+  std::array<CastRung, rungs_per_cast> rungs{};
+  std::size_t n = 0;
+  rungs[n++] = {at + (flight_steps + 1) * flight_step_frames, F::none, same,
+                game::fire_parked_col, same};
+  for (int step = flight_steps - 1; step >= 0; --step) {
+    const game::FireStep& fire = game::fire_flight[static_cast<std::size_t>(step)];
+    const bool back_in_place = step == 1;
+    rungs[n++] = {at + (step + 1) * flight_step_frames, back_in_place ? F::sorcier1 : F::none,
+                  back_in_place ? sorcerer_column : same, fire.col, fire.row[cast]};
+  }
+  rungs[n++] = {at + 1, F::none, same, same, same};
+  rungs[n++] = {at, F::sorcier2, casting_column, same, rows::neck, true};
+  return rungs;
+}
+
+// Both casts, the later tested first.
+constexpr auto cast_rungs = [] {
+  std::array<CastRung, 2 * rungs_per_cast> rungs{};
+  const auto second = rungs_of_cast(1);
+  const auto first = rungs_of_cast(0);
+  std::copy(second.begin(), second.end(), rungs.begin());
+  std::copy(first.begin(), first.end(), rungs.begin() + rungs_per_cast);
+  return rungs;
+}();
 
 void set_unless_same(int& field, int value) {
   if (value != same) field = value;
@@ -272,8 +286,8 @@ void sorcerer_waits(Turn& t) {
   t.show(F::sorcier1);
   t.self.column = sorcerer_column;
   t.self.weapon_col = t.back_edge();
-  t.self.weapon_row = neck_height;
-  t.self.legs_row = legs_row;
+  t.self.weapon_row = rows::neck;
+  t.self.legs_row = rows::legs;
   t.self.bleeding = false;
 }
 

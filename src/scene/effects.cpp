@@ -1,5 +1,6 @@
 #include "scene/effects.h"
 #include "model/assets.h"
+#include "model/sorcerer_fire.h"
 
 #include <array>
 #include <string_view>
@@ -109,18 +110,8 @@ void draw_foreground_trees(const World& world, Platform& p) {
 }
 
 std::optional<std::string> fire_picture(int weapon_col, int sorcerer_col) {
-  switch (weapon_col) {
-    case 9:
-    case 17:
-    case 26: return assets::fire[0];
-    case 23: return assets::fire[1];
-    case 14:
-      if (sorcerer_col - 15 > 14) return assets::fire[1];
-      return std::nullopt;
-    case 11:
-    case 20: return assets::fire[2];
-    default: return std::nullopt;
-  }
+  if (const char* picture = fire_picture_at(weapon_col, sorcerer_col)) return picture;
+  return std::nullopt;
 }
 
 void draw_sorcerer_fire(World& world, Platform& p) {
