@@ -9,13 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "fighter/machine.h"
 #include "fighter/reaction.h"
+#include "game/round_setup.h"
 #include "platform/headless/headless_platform.h"
 
 namespace duel {
@@ -27,31 +31,46 @@ using game::Posture;
 using game::SpriteFrame;
 using game::World;
 
+// The tree of empty sound files: one for each test process, so that two
+// checkouts testing at once never share it, removed as the process ends.
+class SoundTree {
+ public:
+  SoundTree() {
+    namespace fs = std::filesystem;
+    std::string name = (fs::temp_directory_path() / "korvalen-duel-sounds-XXXXXX").string();
+    if (!mkdtemp(name.data())) throw std::runtime_error("no folder for the duel's sounds");
+    root_ = name;
+    fs::create_directories(root_ / "PC" / "sound");
+    for (const char* file : {"epee.ogg", "cling.ogg", "touche.ogg", "tombe.ogg", "tete.ogg",
+                             "coupdetete.ogg", "decapite.ogg", "rien.wav", "rien.ogg"})
+      std::ofstream(root_ / "PC" / "sound" / file);
+  }
+  ~SoundTree() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+  SoundTree(const SoundTree&) = delete;
+  SoundTree& operator=(const SoundTree&) = delete;
+
+  std::string path() const { return root_.string(); }
+
+ private:
+  std::filesystem::path root_;
+};
+
 inline std::string sound_tree() {
-  namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / "korvalen-duel-sounds";
-  fs::create_directories(root / "PC" / "sound");
-  for (const char* file : {"epee.ogg", "cling.ogg", "touche.ogg", "tombe.ogg", "tete.ogg",
-                           "coupdetete.ogg", "decapite.ogg", "rien.wav", "rien.ogg"})
-    std::ofstream(root / "PC" / "sound" / file);
-  return root.string();
+  static const SoundTree tree;
+  return tree.path();
 }
 
-// The plain standing shape of round set-up, at a column, for a side.
+// A fighter as round set-up leaves it, moved to a column and a side: its
+// zones on its front edge, its weapon on its back edge, the side's names.
 inline void stand(Fighter& f, int column, fighter::Side side) {
   f.column = column;
-  f.head_row = 15;
-  f.neck_row = 16;
-  f.body_row = 18;
-  f.legs_row = 20;
   f.head_col = f.neck_col = f.body_col = f.legs_col = column + side.front_offset();
-  f.weapon_row = 14;
   f.weapon_col = column + side.back_offset();
   f.posture = side.posture(Posture::debout);
   f.frame_name = side.frame(SpriteFrame::debout);
-  f.neck_exposed = true;
-  f.energy = 12;
-  f.move_lock = false;
 }
 
 // Each fighter in each facing: the four ways a block is played.
@@ -74,7 +93,9 @@ struct Duel : ::testing::Test {
   void place(int left, int right, Facing facing = Facing::normal) {
     const game::Clock now = w.round.frame_clock;
     w = World{};
+    game::round_setup(w);  // the rows, the energy and the flags of a round's start
     w.round.frame_clock = now;
+    w.round.walk_in = false;  // the fight is under way
     w.round.facing = facing;
     w.round.game_mode = game::GameMode::vs;
     const bool normal = facing == Facing::normal;

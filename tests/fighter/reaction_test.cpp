@@ -6,6 +6,10 @@
 
 #include <string>
 
+#include "duel.h"
+#include "game/round_setup.h"
+#include "model/zones.h"
+
 namespace {
 
 using fighter::Who;
@@ -15,28 +19,19 @@ using game::OpponentMemory;
 using game::Posture;
 using game::World;
 
-constexpr int head_row = 15, neck_row = 16, body_row = 18, legs_row = 20;
+constexpr int head_row = game::rows::head, neck_row = game::rows::neck,
+              body_row = game::rows::body, legs_row = game::rows::legs;
 
-// A fighter in its plain standing shape: the zones on the front edge.
-void stand(Fighter& f, int column, fighter::Side side) {
-  f.column = column;
-  f.head_row = head_row;
-  f.neck_row = neck_row;
-  f.body_row = body_row;
-  f.legs_row = legs_row;
-  f.head_col = f.neck_col = f.body_col = f.legs_col = column + side.front_offset();
-  f.weapon_row = 14;
-  f.weapon_col = column + side.back_offset();
-  f.posture = side.posture(Posture::debout);
-}
-
-// Two standing fighters ten columns apart in the facing's order.
+// Two standing fighters ten columns apart in the facing's order, as a
+// round's set-up leaves them.
 World fight(Facing facing) {
   World w;
+  game::round_setup(w);
+  w.round.walk_in = false;
   w.round.facing = facing;
   const bool normal = facing == Facing::normal;
-  stand(w.a, normal ? 10 : 20, fighter::side_in(Who::a, facing));
-  stand(w.b, normal ? 20 : 10, fighter::side_in(Who::b, facing));
+  duel::stand(w.a, normal ? 10 : 20, fighter::side_in(Who::a, facing));
+  duel::stand(w.b, normal ? 20 : 10, fighter::side_in(Who::b, facing));
   return w;
 }
 
@@ -56,7 +51,7 @@ void strike(World& w, Who victim, int row, Posture attacker_posture) {
 TEST(Reaction, NeckChopReachesColumn17NotColumn18) {
   for (const int b_column : {17, 18}) {
     World w = fight(Facing::normal);
-    stand(w.b, b_column, fighter::side_in(Who::b, Facing::normal));
+    duel::stand(w.b, b_column, fighter::side_in(Who::b, Facing::normal));
     w.a.posture = Posture::cou;
     w.a.weapon_row = neck_row;
     w.a.weapon_col = 10 + 7;
