@@ -102,15 +102,11 @@ BlockEnd crouching_down(Turn& t) {
   return leg_chop_if_attacking(t);
 }
 
-bool is_computer_pause(const Turn& t) {
-  return t.side.who == Who::b && t.world.round.game_mode == game::GameMode::solo;
-}
-
 // The held crouch is no move: it lasts while the stick is held down, so the
 // lock goes at once, and the crouched flag lets the next press of down come
 // straight back here.
 BlockEnd holding_crouch(Turn& t) {
-  const bool computer_pause = is_computer_pause(t);
+  const bool computer_pause = driven_by_computer(t.side.who, t.world.round.game_mode);
   if (!computer_pause || t.elapsed() > computer_pause_after) t.self.move_lock = false;
   t.self.crouched = true;
   crouched_shape(t, F::assis2);
@@ -152,29 +148,25 @@ constexpr RollStep forward_roll_steps[] = {
     {50, F::roulade5},       {56, F::roulade5},       {62, F::roulade6},
 };
 
-// Rolling back plays the pictures the other way; fighter A facing left
-// holds each picture for two steps, everyone else holds the middle ones.
+// Rolling back plays the pictures the other way, holding the middle ones
+// for two steps, or every one (see Side).
 constexpr RollStep backward_roll_steps[] = {
     {6, F::roulade6},  {12, F::roulade5}, {18, F::roulade4}, {24, F::roulade4}, {30, F::roulade3},
     {36, F::roulade3}, {42, F::roulade2}, {48, F::roulade2}, {54, F::roulade1}, {60, F::roulade1},
 };
-constexpr RollStep backward_roll_steps_a_mirrored[] = {
+constexpr RollStep backward_roll_steps_two_steps_a_picture[] = {
     {6, F::roulade6},  {12, F::roulade5}, {18, F::roulade5}, {24, F::roulade4}, {30, F::roulade4},
     {36, F::roulade3}, {42, F::roulade3}, {48, F::roulade2}, {54, F::roulade2}, {60, F::roulade1},
 };
 
-// Rolling, fighter A tucks all of itself behind its blade; fighter B keeps
-// its legs forward. The blade rolls along at leg height.
+// Rolling, a fighter tucks itself behind its blade, all of it or all but
+// the legs. The blade rolls along at leg height.
 void tucked(Turn& t) {
   t.zones_at(t.back_edge());
-  if (t.side.who == Who::b) t.self.legs_col = t.front_edge();
+  if (t.side.rolls_legs_forward()) t.self.legs_col = t.front_edge();
   t.self.weapon_row = t.self.legs_row;
   t.self.weapon_col = t.back_edge();
 }
-
-// Fighter A rolls with its head down at leg height, so a blade at neck
-// height passes over it (fighter B's neck never moves).
-bool lowers_neck(const Turn& t) { return t.side.who == Who::a; }
 
 void back_on_feet(Turn& t) {
   t.show(F::debout);
@@ -205,7 +197,8 @@ BlockEnd roll_frame(Turn& t, std::span<const RollStep> steps, int direction,
 
 BlockEnd rolling_forward(Turn& t) {
   tucked(t);
-  if (lowers_neck(t)) t.self.neck_row = t.self.legs_row;
+  // A head down at leg height lets a blade at neck height pass over it.
+  if (t.side.rolls_head_down()) t.self.neck_row = t.self.legs_row;
   if (t.elapsed() > roll_over_after) {
     back_on_feet(t);
     t.self.neck_row = rows::neck;
@@ -213,8 +206,7 @@ BlockEnd rolling_forward(Turn& t) {
     t.set(Posture::finderoulade);  // next in the order: the roll's end plays at once
     return BlockEnd::carry_on;
   }
-  // Fighter A rolling leftward lifts its head as soon as it is on its feet.
-  if (lowers_neck(t) && t.side.mirrored && t.elapsed() > roll_upright_after)
+  if (t.side.lifts_head_once_upright() && t.elapsed() > roll_upright_after)
     t.self.neck_row = rows::neck;
   return roll_frame(t, forward_roll_steps, +1, F::none);
 }
@@ -226,9 +218,9 @@ BlockEnd rolling_back(Turn& t) {
     t.set(Posture::debout);
     return BlockEnd::end_turn;
   }
-  const bool a_mirrored = t.side.who == Who::a && t.side.mirrored;
-  return roll_frame(t, a_mirrored ? std::span(backward_roll_steps_a_mirrored)
-                                  : std::span(backward_roll_steps),
+  const bool two_steps = t.side.rolls_back_two_steps_a_picture();
+  return roll_frame(t, two_steps ? std::span(backward_roll_steps_two_steps_a_picture)
+                                 : std::span(backward_roll_steps),
                     -1, F::roulade6);
 }
 

@@ -49,14 +49,13 @@ BlockEnd raising_head_guard(Turn& t) {
 }
 
 // The body guard covers the neck as it rises: no beheading from here on.
-// Fighter A facing right gets it up fastest.
 BlockEnd raising_body_guard(Turn& t) {
   t.self.weapon_col = t.back_edge();
   t.self.legs_row = rows::legs;
   t.zones_at(t.front_edge());
   t.self.neck_exposed = false;
   t.show(F::protegeH);  // it rises through the head guard's picture
-  const int up_after = (t.side.who == Who::a && !t.side.mirrored) ? 5 : 10;
+  const int up_after = t.side.raises_body_guard_fast() ? 5 : 10;
   if (t.elapsed() <= up_after) return BlockEnd::end_turn;
   t.set(Posture::protegeD);
   t.self.body_guard_raised = true;
@@ -103,7 +102,7 @@ int zone_row(const game::Fighter& f, Zone zone) {
   return f.legs_row;
 }
 
-enum class Act {
+enum class ChopAct {
   finish,      // the lock is released, the fighter stands (or crouches)
   show,        // the frame alone
   rest,        // the frame (if any) and the weapon back at rest
@@ -114,7 +113,7 @@ enum class Act {
 
 struct ChopRung {
   int after;
-  Act act;
+  ChopAct act;
   SpriteFrame frame = F::none;
 };
 
@@ -128,19 +127,20 @@ struct Chop {
 };
 
 constexpr ChopRung neck_rungs[] = {
-    {90, Act::finish}, {80, Act::rest, F::cou2}, {61, Act::rest},  {60, Act::strike, F::cou3},
-    {31, Act::wait},   {30, Act::swing, F::cou2}, {5, Act::show, F::cou1},
+    {90, ChopAct::finish},        {80, ChopAct::rest, F::cou2},  {61, ChopAct::rest},
+    {60, ChopAct::strike, F::cou3}, {31, ChopAct::wait},          {30, ChopAct::swing, F::cou2},
+    {5, ChopAct::show, F::cou1},
 };
 
 // The body and leg chops share their timing; fighter B's is slower.
 template <SpriteFrame swung, SpriteFrame struck, int swing, int strike, int recover>
 constexpr std::array<ChopRung, 6> low_chop_rungs = {{
-    {90, Act::finish},
-    {recover - 1, Act::show, swung},
-    {strike, Act::rest, struck},
-    {strike - 1, Act::strike, struck},
-    {swing, Act::wait},
-    {swing - 1, Act::swing, swung},
+    {90, ChopAct::finish},
+    {recover - 1, ChopAct::show, swung},
+    {strike, ChopAct::rest, struck},
+    {strike - 1, ChopAct::strike, struck},
+    {swing, ChopAct::wait},
+    {swing - 1, ChopAct::swing, swung},
 }};
 constexpr auto body_rungs_a = low_chop_rungs<F::devant2, F::devant3, 19, 37, 75>;
 constexpr auto body_rungs_b = low_chop_rungs<F::devant2, F::devant3, 21, 41, 81>;
@@ -151,13 +151,13 @@ constexpr auto leg_rungs_b = low_chop_rungs<F::genou2, F::genou3, 21, 41, 81>;
 // and holds the stroke longer.
 template <int raise, int swing, int recover>
 constexpr std::array<ChopRung, 7> overhead_rungs = {{
-    {90, Act::finish},
-    {recover - 1, Act::show, F::front2},
-    {46, Act::rest, F::front3},
-    {45, Act::strike, F::front3},
-    {swing, Act::wait},
-    {swing - 1, Act::swing, F::front2},
-    {raise - 1, Act::show, F::front1},
+    {90, ChopAct::finish},
+    {recover - 1, ChopAct::show, F::front2},
+    {46, ChopAct::rest, F::front3},
+    {45, ChopAct::strike, F::front3},
+    {swing, ChopAct::wait},
+    {swing - 1, ChopAct::swing, F::front2},
+    {raise - 1, ChopAct::show, F::front1},
 }};
 constexpr auto overhead_rungs_a = overhead_rungs<6, 21, 61>;
 constexpr auto overhead_rungs_b = overhead_rungs<11, 31, 71>;
@@ -171,10 +171,10 @@ constexpr Chop overhead_chop_a{Zone::head, 7, F::none, overhead_rungs_a, Posture
 constexpr Chop overhead_chop_b{Zone::head, 7, F::none, overhead_rungs_b, Posture::debout, false};
 
 // Two fighters in the same chop at once cross blades: the strike is held
-// back, so neither can be hurt by it. Only fighter A's clash rings.
+// back, so neither can be hurt by it.
 BlockEnd strike(Turn& t, const Chop& chop) {
   if (t.other.posture == t.self.posture) {
-    if (t.side.who == Who::a) game::play_fight_sound(t.world, t.platform, assets::blades_clash);
+    if (t.side.clash_rings()) game::play_fight_sound(t.world, t.platform, assets::blades_clash);
     return BlockEnd::end_turn;
   }
   zone_col(t.self, chop.target) = t.back_edge();
@@ -185,18 +185,18 @@ BlockEnd strike(Turn& t, const Chop& chop) {
 BlockEnd play_rung(Turn& t, const Chop& chop, const ChopRung& rung) {
   if (rung.frame != F::none) t.show(rung.frame);
   switch (rung.act) {
-    case Act::finish:
+    case ChopAct::finish:
       t.self.move_lock = false;
       t.set(chop.ends_in);
       break;
-    case Act::rest: t.self.weapon_col = t.back_edge(); break;
-    case Act::strike: return strike(t, chop);
-    case Act::swing:
+    case ChopAct::rest: t.self.weapon_col = t.back_edge(); break;
+    case ChopAct::strike: return strike(t, chop);
+    case ChopAct::swing:
       game::play_fight_sound(t.world, t.platform, assets::sword_swing);
       t.self.weapon_row = zone_row(t.self, chop.target);
       break;
-    case Act::show:
-    case Act::wait: break;
+    case ChopAct::show:
+    case ChopAct::wait: break;
   }
   return BlockEnd::end_turn;
 }
@@ -210,9 +210,9 @@ BlockEnd chopping(Turn& t, const Chop& chop) {
   return BlockEnd::carry_on;
 }
 
-template <const Chop& for_a, const Chop& for_b>
+template <const Chop& quick, const Chop& slow>
 BlockEnd chop_block(Turn& t) {
-  return chopping(t, t.side.who == Who::a ? for_a : for_b);
+  return chopping(t, t.side.chops_slowly() ? slow : quick);
 }
 
 constexpr BlockEntry blocks[] = {

@@ -19,9 +19,9 @@
 // runs nothing: the turn ends.
 //
 // A block is written once, on fighter A in the plain shape; the Side it is
-// given turns it into the mirrored twin or into fighter B. The differences
-// the rules list between them stay written out in the block, as a test of
-// the side.
+// given turns it into the mirrored twin or into fighter B. Where the rules
+// make fighter A and fighter B differ beyond the mirror, the Side names the
+// difference and the block asks it.
 #pragma once
 
 #include <cstddef>

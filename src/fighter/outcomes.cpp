@@ -67,14 +67,6 @@ BlockEnd wounded(Turn& t) {
   return BlockEnd::end_turn;
 }
 
-// Fighter B's own fall sound while it stands on the left, and its own silence.
-const char* fall_sound(const Turn& t) {
-  return t.side.who == Who::b && t.side.mirrored ? assets::head_bounce : assets::fall;
-}
-const char* silence(const Turn& t) {
-  return t.side.who == Who::a ? assets::silence_a : assets::silence_b;
-}
-
 BlockEnd knocked_down(Turn& t) {
   turn_away(t);
   t.self.idle_frames = 0;
@@ -94,8 +86,8 @@ BlockEnd knocked_down(Turn& t) {
     t.self.bleeding = !(kick || butt);
     return BlockEnd::carry_on;
   }
-  sound(t, fall_sound(t));
-  if (kick) sound(t, silence(t));  // a kick's knock-down is heard as silence
+  sound(t, t.side.fall_sound());
+  if (kick) sound(t, t.side.silence());  // a kick's knock-down is heard as silence
   if (kick || butt) {
     t.other.score += kick_or_butt_bonus;
     t.self.bleeding = false;
@@ -173,9 +165,8 @@ BlockEnd play_hurt(Turn& t, std::span<const HurtRung> rungs) {
   return BlockEnd::end_turn;
 }
 
-// Fighter B's hit zones stay where the wound left them while it recoils.
 BlockEnd recoiling(Turn& t) {
-  if (t.side.who == Who::a) {
+  if (t.side.turns_away_while_recoiling()) {
     t.self.idle_frames = 0;
     turn_away(t);
   }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "fighter/machine.h"
+
 namespace fighter {
 namespace {
 
@@ -101,9 +103,8 @@ bool in_facing_order(const World& world) {
 
 bool react_to_blow(World& world, Who victim_who) {
   if (!in_facing_order(world)) return false;
-  const bool victim_is_a = victim_who == Who::a;
-  Fighter& victim = victim_is_a ? world.a : world.b;
-  Fighter& attacker = victim_is_a ? world.b : world.a;
+  Fighter& victim = fighter_of(world, victim_who);
+  Fighter& attacker = opponent_of(world, victim_who);
   // A fighter lying dead takes no further blow. The winner's weapon is not
   // kept out of the body's way once the round is decided: the knock-out poses
   // leave its row where the last chop lifted it, and the walk-off turns the
@@ -116,7 +117,7 @@ bool react_to_blow(World& world, Who victim_who) {
     const OutcomeRow& row = outcome_for(zone, names, victim, attacker);
     victim.posture = is_parry(row.outcome) ? row.outcome : names.posture(row.outcome);
     attacker.score += row.points;
-    if (!victim_is_a && row.counted) world.opponent.*row.counted += 1;
+    if (blows_taken_are_counted(victim_who) && row.counted) world.opponent.*row.counted += 1;
     return true;
   }
   return false;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "model/assets.h"
 #include "model/vocab.h"
 
 namespace fighter {
@@ -83,7 +84,62 @@ struct Side {
   constexpr game::SpriteFrame frame(game::SpriteFrame plain) const {
     return mirrored ? fighter::mirrored(plain) : plain;
   }
+
+  // ---- Where fighter A and fighter B are not each other's mirror ----------
+
+  constexpr bool is_a() const { return who == Who::a; }
+  constexpr bool is_plain_a() const { return is_a() && !mirrored; }
+  constexpr bool is_mirrored_a() const { return is_a() && mirrored; }
+  constexpr bool is_plain_b() const { return !is_a() && !mirrored; }
+  constexpr bool is_mirrored_b() const { return !is_a() && mirrored; }
+
+  // Guards and chops. Only A's blade rings when two blades cross; fighter A
+  // facing right gets its body guard up fastest; B swings its body, leg and
+  // overhead chops later than A and holds them longer.
+  constexpr bool clash_rings() const { return is_a(); }
+  constexpr bool raises_body_guard_fast() const { return is_plain_a(); }
+  constexpr bool chops_slowly() const { return !is_a(); }
+
+  // Rolls. A rolls with its head down at leg height (B's neck never moves)
+  // and, facing left, lifts it again as soon as it is on its feet; B keeps
+  // its legs forward. Rolling back, A facing left holds each picture for two
+  // steps; everyone else holds only the middle ones.
+  constexpr bool rolls_head_down() const { return is_a(); }
+  constexpr bool lifts_head_once_upright() const { return is_mirrored_a(); }
+  constexpr bool rolls_legs_forward() const { return !is_a(); }
+  constexpr bool rolls_back_two_steps_a_picture() const { return is_mirrored_a(); }
+
+  // The head butt. A facing left straightens its neck as it butts (a forward
+  // roll cut short by a blow leaves it down at the legs); B facing right
+  // draws its head home as it steps back.
+  constexpr bool straightens_neck_to_butt() const { return is_mirrored_a(); }
+  constexpr bool draws_head_home_after_butt() const { return is_mirrored_b(); }
+
+  // Hurt. A turns away on every frame of its recoil; B's zones stay where the
+  // wound left them. B falls with a sound of its own while it stands on the
+  // left, and each fighter has its own silence.
+  constexpr bool turns_away_while_recoiling() const { return is_a(); }
+  constexpr const char* fall_sound() const {
+    return is_mirrored_b() ? assets::head_bounce : assets::fall;
+  }
+  constexpr const char* silence() const { return is_a() ? assets::silence_a : assets::silence_b; }
+
+  // The end. A facing right, over a knocked-out body, holds its top pose ten
+  // frames longer and lays the kicked body still twenty frames sooner than
+  // its twin and fighter B; B in its plain shape is the one who stands for
+  // the princess in the closing scene.
+  constexpr bool poses_longer_after_knock_out() const { return is_plain_a(); }
+  constexpr bool may_stand_for_princess() const { return is_plain_b(); }
 };
+
+// The computer drives fighter B in the one-player game: its standing and its
+// held crouch are pauses it takes itself, with the lock.
+constexpr bool driven_by_computer(Who who, game::GameMode mode) {
+  return who == Who::b && mode == game::GameMode::solo;
+}
+
+// The computer opponent remembers the blows fighter B takes, in either game.
+constexpr bool blows_taken_are_counted(Who victim) { return victim == Who::b; }
 
 // The side whose names the fighters use in a facing: the plain ones while A
 // stands on the left facing right.

@@ -48,11 +48,10 @@ struct Special {
 
 void play_swing(Turn& t) { game::play_fight_sound(t.world, t.platform, assets::sword_swing); }
 
-// Two web spins at once tangle their blades: neither lands, and only fighter
-// A's rings out.
+// Two web spins at once tangle their blades: neither lands.
 bool blades_cross(Turn& t) {
   if (t.other.posture != t.self.posture) return false;
-  if (t.side.who == Who::a) game::play_fight_sound(t.world, t.platform, assets::blades_clash);
+  if (t.side.clash_rings()) game::play_fight_sound(t.world, t.platform, assets::blades_clash);
   return true;
 }
 
@@ -156,17 +155,14 @@ constexpr Special head_butt{.rungs = head_butt_rungs, .reach = 4};
 BlockEnd butting(Turn& t) {
   t.zones_at(t.front_edge());
   t.self.legs_row = rows::legs;
-  // Fighter A facing left straightens its neck as it butts: a forward roll
-  // cut short by a blow leaves it down at the legs.
-  if (t.side.who == Who::a && t.side.mirrored) t.self.neck_row = rows::neck;
+  if (t.side.straightens_neck_to_butt()) t.self.neck_row = rows::neck;
   const Rung* rung = first_rung(head_butt.rungs, t.elapsed());
   if (!rung) {
     t.show(F::tete1);
     return BlockEnd::carry_on;
   }
   play_rung(t, head_butt, *rung);
-  // Fighter B facing right draws its head home as it steps back.
-  if (rung->step < 0 && t.side.who == Who::b && t.side.mirrored)
+  if (rung->step < 0 && t.side.draws_head_home_after_butt())
     t.self.weapon_col = t.back_edge();
   return BlockEnd::end_turn;
 }

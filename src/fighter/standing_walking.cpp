@@ -17,10 +17,10 @@ namespace rows = game::rows;
 
 // ---- Standing -----------------------------------------------------------------
 
-// Fighter B stands for the princess in the closing scene; only the plain block
-// knows her, since she is never seen the other way round.
+// Fighter B stands for the princess in the closing scene; she is never seen
+// the other way round.
 bool stands_as_princess(const Turn& t) {
-  return t.side.who == Who::b && !t.side.mirrored && t.world.ladder.closing_scene;
+  return t.side.may_stand_for_princess() && t.world.ladder.closing_scene;
 }
 
 // The plain shape a fighter returns to after every move: legs back down, neck
@@ -38,8 +38,7 @@ BlockEnd standing(Turn& t) {
   t.zones_at(t.front_edge());
   // The computer makes B stand still as a move of its own: a pause that ends
   // after 40 frames, when it decides again.
-  if (t.side.who == Who::b && t.world.round.game_mode == game::GameMode::solo &&
-      t.elapsed() > 40)
+  if (driven_by_computer(t.side.who, t.world.round.game_mode) && t.elapsed() > 40)
     t.self.move_lock = false;
   return BlockEnd::carry_on;
 }

@@ -82,8 +82,8 @@ struct KoRung {
 constexpr int distance_from_body = 5;
 constexpr int kick_shove = 2;
 
-// Fighter A in its plain shape lingers twenty frames longer over the kicked
-// body and holds its top pose ten frames longer than its twin and fighter B.
+// Fighter A facing right holds its top pose longer and lays the body still
+// sooner than the others (see Side).
 template <int vainqueur2_after, int body_still_after>
 constexpr std::array<KoRung, 17> knock_out_rungs = {{
     {410, KoAct::pose, F::vainqueur1},
@@ -104,11 +104,11 @@ constexpr std::array<KoRung, 17> knock_out_rungs = {{
     {30, KoAct::pose, F::retourne2},
     {15, KoAct::pose, F::retourne1},
 }};
-constexpr auto knock_out_rungs_plain_a = knock_out_rungs<390, 150>;
+constexpr auto knock_out_rungs_posing_longer = knock_out_rungs<390, 150>;
 constexpr auto knock_out_rungs_others = knock_out_rungs<380, 170>;
 
 std::span<const KoRung> knock_out_rungs_of(const Side& side) {
-  if (side.who == Who::a && !side.mirrored) return knock_out_rungs_plain_a;
+  if (side.poses_longer_after_knock_out()) return knock_out_rungs_posing_longer;
   return knock_out_rungs_others;
 }
 

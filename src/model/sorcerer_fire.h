@@ -44,8 +44,10 @@ inline constexpr int fire_parked_col = 34;
 // The picture of the fire at a column, cast by a sorcerer standing at
 // `sorcerer_col`; none at a column its flight does not stop on.
 constexpr const char* fire_picture_at(int col, int sorcerer_col) {
-  for (const FireStep& step : fire_flight)
-    if (step.col == col) return sorcerer_col >= step.shown_from_sorcerer_col ? step.picture : nullptr;
+  for (const FireStep& step : fire_flight) {
+    if (step.col != col) continue;
+    return sorcerer_col >= step.shown_from_sorcerer_col ? step.picture : nullptr;
+  }
   return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "scenario.h"
 
@@ -87,7 +88,8 @@ TEST(Corpse, TakesNoBlowOnceTheWalkOffTurnsTheFacingBack) {
       // Once it lies still the body is never seen dying again.
       const SpriteFrame shown = loser(w).frame_name;
       if (shown == SpriteFrame::mort4 || shown == SpriteFrame::mort4R) lay_still = true;
-      first(dying_again, lay_still && (shown == SpriteFrame::mort1 || shown == SpriteFrame::mort1R), w);
+      const bool dying = shown == SpriteFrame::mort1 || shown == SpriteFrame::mort1R;
+      first(dying_again, lay_still && dying, w);
       if (!decided && winner(w).time_bonus) decided = &w;
       // The walk-off, once begun, is held back by no pose.
       if (winner(w).walking_off && w.round.facing == Facing::normal) walked_off = true;
