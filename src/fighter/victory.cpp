@@ -9,6 +9,7 @@
 #include <span>
 
 #include "fighter/blocks.h"
+#include "model/arena.h"
 #include "model/assets.h"
 #include "model/fight_sound.h"
 
@@ -224,7 +225,7 @@ BlockEnd burnt_by_fire(Turn& t) {
 // at neck height and drops to the legs as it flies, the second flies straight
 // at the neck. Between casts the fire is parked behind him, where nothing is
 // drawn and nobody can be touched.
-constexpr int sorcerer_column = 33;
+using game::sorcerer_column;
 constexpr int casting_column = 31;
 constexpr int fire_parked = 34;
 constexpr int neck_height = 16;
