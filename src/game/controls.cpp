@@ -129,8 +129,6 @@ void read_controls_a(World& world, platform::Platform& p) {
 
 void reset_controls_b(World& world) { centre_stick(world.b); }
 
-void read_controls_b(World& world, platform::Platform& p) {
-  read_stick(world.b, keys_b, false, p);
-}
+void read_controls_b(World& world, platform::Platform& p) { read_stick(world.b, keys_b, false, p); }
 
 }  // namespace game

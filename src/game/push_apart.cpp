@@ -41,8 +41,8 @@ StickDirection screen_direction(int step) {
 }
 
 void keep_in_arena(World& w) {
-  const bool walking = w.round.walk_in || w.ladder.sorcerer_walk_in || w.a.walking_off ||
-                       w.b.walking_off;
+  const bool walking =
+      w.round.walk_in || w.ladder.sorcerer_walk_in || w.a.walking_off || w.b.walking_off;
   const int first = walking ? left_edge_column : first_column_in_play;
   const int last = walking ? right_edge_column : last_column_in_play;
   for (Fighter* f : {&w.a, &w.b}) f->column = std::clamp(f->column, first, last);

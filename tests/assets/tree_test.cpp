@@ -25,9 +25,9 @@ std::vector<std::string> scenery_files() {
   std::vector<std::string> files = {
       assets::window_icon, assets::splash, assets::title, assets::portrait_a, assets::portrait_b,
       assets::moving_diagram, assets::fighting_diagram, assets::credits, assets::one_player_plaque,
-      assets::hit_blood, assets::theme, assets::effect_cut, assets::sword_swing, assets::blades_clash,
-      assets::beheading, assets::wound, assets::fall, assets::head_bounce, assets::head_butt,
-      assets::silence_a, assets::silence_b,
+      assets::hit_blood, assets::theme, assets::effect_cut, assets::sword_swing,
+      assets::blades_clash, assets::beheading, assets::wound, assets::fall, assets::head_bounce,
+      assets::head_butt, assets::silence_a, assets::silence_b,
   };
 
   for (std::string_view stage : game::Stage_names) {

@@ -154,7 +154,8 @@ TEST(AfterDeath, HeadOfFighterBFliesTenFramesLater) {
   EXPECT_EQ(played.at_clock(f + 10 + 9).effects.head_x, 8 * (20 - 1));
   EXPECT_EQ(played.at_clock(f + 10 + 250).effects.head_x, 256);
   EXPECT_TRUE(played.at_clock(f + 10 + 251).effects.goblin_phase);
-  EXPECT_EQ(clocks_heard(played, assets::head_bounce), (std::vector<Clock>{f + 10 + 57, f + 10 + 89}));
+  EXPECT_EQ(clocks_heard(played, assets::head_bounce),
+            (std::vector<Clock>{f + 10 + 57, f + 10 + 89}));
   EXPECT_TRUE(first_frame(played, [](const World& w) { return w.effects.head_kicked; }));
   EXPECT_TRUE(first_frame(played, [](const World& w) { return w.a.time_bonus; }));
   EXPECT_EQ(played.frames.back().round.stage, game::Stage::foret);

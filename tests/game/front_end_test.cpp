@@ -191,10 +191,12 @@ struct MissingCase {
 
 TEST(MissingPicture, RaisesTheErrorBoxAndYesGoesOn) {
   const MissingCase cases[] = {
-      {assets::window_icon, Script().at(100).tap(Key::enter).at(300).end(), 1, "screen title_screen"},
+      {assets::window_icon, Script().at(100).tap(Key::enter).at(300).end(), 1,
+       "screen title_screen"},
       {assets::splash, Script().at(100).tap(Key::enter).at(300).end(), 1, "screen title_screen"},
       // The stage picture: its palette cannot be copied nor the picture drawn.
-      {assets::stage_scene("plaine"), Script(to_two_player_fight()).after(100).end(), 2, "frame 2 "},
+      {assets::stage_scene("plaine"), Script(to_two_player_fight()).after(100).end(), 2,
+       "frame 2 "},
   };
   for (const MissingCase& c : cases) {
     SCOPED_TRACE(c.file);
@@ -213,7 +215,8 @@ TEST(MissingPicture, RaisesTheErrorBoxAndYesGoesOn) {
 
 TEST(MissingPicture, NoInTheErrorBoxEndsTheProgram) {
   const AssetsLacking lacking(assets::splash);
-  const Played played = play(Script().box(false).at(100).tap(Key::enter).at(300).end(), lacking.root());
+  const Played played =
+      play(Script().box(false).at(100).tap(Key::enter).at(300).end(), lacking.root());
   EXPECT_EQ(played.platform->error_boxes().size(), 1u);
   EXPECT_TRUE(played.lines("screen ").empty());
 }
