@@ -10,6 +10,7 @@
 #include <span>
 
 #include "fighter/blocks.h"
+#include "model/arena.h"
 #include "model/assets.h"
 #include "model/fight_sound.h"
 #include "model/sorcerer_fire.h"
@@ -224,7 +225,7 @@ BlockEnd burnt_by_fire(Turn& t) {
 // Fighter B's weapon point is the sorcerer's fire. He stands at column 33 and
 // steps forward to 31 to cast, twice a cycle; each fire flies across the
 // arena along the steps of `game::fire_flight`, then is parked behind him.
-constexpr int sorcerer_column = 33;
+using game::sorcerer_column;
 constexpr int casting_column = 31;
 constexpr int same = -1;  // the value stays
 constexpr int cycle_end_after = 341;

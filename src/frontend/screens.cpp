@@ -1,6 +1,7 @@
 #include "frontend/screens.h"
 
 #include "frontend/menu.h"
+#include "model/arena.h"
 #include "model/assets.h"
 
 namespace game {
@@ -22,7 +23,7 @@ Screen start_one_player_game(World& w, Platform&) {
 Screen start_two_player_game(World& w, Platform&) {
   w.ladder.level = 0;
   w.round.game_mode = GameMode::vs;
-  w.round.timer = 60;
+  w.round.timer = round_time;
   w.ladder.sorcerer_state = SorcererState::non;
   w.ladder.closing_scene = false;
   return Screen::stage_choice;

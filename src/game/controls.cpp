@@ -2,23 +2,41 @@
 
 #include <algorithm>
 
+#include "fighter/machine.h"
+
 namespace game {
 namespace {
 
 using platform::KeyCode;
 
+// A gamepad as the game reads it: joystick_axis numbers two axes a pad,
+// joystick_button selects a pad's first button.
+struct Pad {
+  int vertical_stick, horizontal_stick, button;
+};
+constexpr Pad first_pad{1, 0, 1};
+constexpr Pad second_pad{3, 2, 3};
+
 // One player's inputs. A key and the gamepad are alternatives: either one
 // pushes the stick; pushed both ways at once, it stays in the middle.
 struct ControlMap {
   KeyCode up, down, left, right, attack;
-  int vertical_stick, horizontal_stick;  // joystick_axis numbers
-  int button;                            // joystick_button selector
+  Pad pad;
 };
+
+// The key codes key_held takes for the keys without a character: 256 times
+// the key's PC scan code for the arrows, 100000 and the key's number for a
+// modifier.
+constexpr KeyCode up_arrow = 256 * 72;
+constexpr KeyCode down_arrow = 256 * 80;
+constexpr KeyCode left_arrow = 256 * 75;
+constexpr KeyCode right_arrow = 256 * 77;
+constexpr KeyCode right_shift = 100303;
 
 // Letters count only as the lower-case letter they type: with Shift or Caps
 // Lock they do nothing.
-constexpr ControlMap keys_a{'i', 'k', 'j', 'l', ' ', 1, 0, 1};
-constexpr ControlMap keys_b{256 * 72, 256 * 80, 256 * 75, 256 * 77, 100303, 3, 2, 3};
+constexpr ControlMap keys_a{'i', 'k', 'j', 'l', ' ', first_pad};
+constexpr ControlMap keys_b{up_arrow, down_arrow, left_arrow, right_arrow, right_shift, second_pad};
 constexpr KeyCode version_key = 'v';
 
 // A gamepad axis reads 1..254 with 127 at rest; a quarter of the way out
@@ -57,11 +75,13 @@ int grid_index(int stick) {
 // Moves the fighter's stick from where it is by the inputs held, and sets
 // the direction and the attack flag from them.
 void read_stick(Fighter& f, const ControlMap& map, bool diagonals_turned, platform::Platform& p) {
-  if (p.joystick_axis(map.vertical_stick) <= pushed_low || p.key_held(map.up)) f.stick_y -= 1;
-  if (p.joystick_axis(map.vertical_stick) > pushed_high || p.key_held(map.down)) f.stick_y += 1;
-  if (p.joystick_axis(map.horizontal_stick) > pushed_high || p.key_held(map.right)) f.stick_x += 1;
-  if (p.joystick_axis(map.horizontal_stick) <= pushed_low || p.key_held(map.left)) f.stick_x -= 1;
-  f.attack_held = p.joystick_button(map.button) == -1 || p.key_held(map.attack);
+  const Pad& pad = map.pad;
+  if (p.joystick_axis(pad.vertical_stick) <= pushed_low || p.key_held(map.up)) f.stick_y -= 1;
+  if (p.joystick_axis(pad.vertical_stick) > pushed_high || p.key_held(map.down)) f.stick_y += 1;
+  if (p.joystick_axis(pad.horizontal_stick) > pushed_high || p.key_held(map.right)) f.stick_x += 1;
+  if (p.joystick_axis(pad.horizontal_stick) <= pushed_low || p.key_held(map.left)) f.stick_x -= 1;
+  f.attack_held =
+      p.joystick_button(pad.button) == platform::button_pressed || p.key_held(map.attack);
   f.stick_x = std::clamp(f.stick_x, 5, 9);
   f.stick_y = std::clamp(f.stick_y, 5, 9);
   const StickDirection direction = grid[grid_index(f.stick_y)][grid_index(f.stick_x)];
@@ -74,12 +94,24 @@ void centre_stick(Fighter& f) {
   f.direction = StickDirection::neutre;
 }
 
+// Where a fighter's turn goes on from its lock gate: its state machine while
+// a move is locked, else its controls.
+struct GateExits {
+  Point locked, free;
+};
+constexpr GateExits gate_exits(fighter::Who who) {
+  return who == fighter::Who::a ? GateExits{Point::machine_a, Point::controls_a}
+                                : GateExits{Point::machine_b, Point::input_reset_b};
+}
+
 }  // namespace
 
-Point lock_gate_a(World& world) {
-  if (world.a.move_lock) return Point::machine_a;
-  world.a.bleeding = false;
-  return Point::controls_a;
+Point lock_gate(World& world, fighter::Who who) {
+  const GateExits exits = gate_exits(who);
+  Fighter& f = fighter::fighter_of(world, who);
+  if (f.move_lock) return exits.locked;
+  f.bleeding = false;
+  return exits.free;
 }
 
 bool b_only_plays_postures(World& world) {
@@ -87,12 +119,6 @@ bool b_only_plays_postures(World& world) {
     return false;
   world.b.bleeding = false;
   return true;
-}
-
-Point lock_gate_b(World& world) {
-  if (world.b.move_lock) return Point::machine_b;
-  world.b.bleeding = false;
-  return Point::input_reset_b;
 }
 
 void read_controls_a(World& world, platform::Platform& p) {
@@ -103,8 +129,6 @@ void read_controls_a(World& world, platform::Platform& p) {
 
 void reset_controls_b(World& world) { centre_stick(world.b); }
 
-void read_controls_b(World& world, platform::Platform& p) {
-  read_stick(world.b, keys_b, false, p);
-}
+void read_controls_b(World& world, platform::Platform& p) { read_stick(world.b, keys_b, false, p); }
 
 }  // namespace game

@@ -4,23 +4,22 @@
 // controls or move choice until the move lets go.
 #pragma once
 
+#include "fighter/side.h"
 #include "game/frame.h"
 #include "model/records.h"
 #include "platform/platform.h"
 
 namespace game {
 
-// Fighter A's lock gate, after A's reaction: a locked move plays on at A's
-// state machine; otherwise A's hit blood stops and A's controls run.
-Point lock_gate_a(World& world);
+// A fighter's lock gate, after its reaction: a locked move plays on at the
+// fighter's state machine; otherwise its hit blood stops and its controls
+// run (B's start from rest, for the computer or the second player).
+Point lock_gate(World& world, fighter::Who who);
 
 // The start of B's turn: in the sorcerer encounter and the closing scene B
 // neither reacts nor is controlled, it only plays its postures. True then
 // (the turn goes on at B's state machine).
 bool b_only_plays_postures(World& world);
-
-// Fighter B's lock gate, after B's reaction.
-Point lock_gate_b(World& world);
 
 // Fighter A's keys (i, k, j, l, Space) or first gamepad, and the version key.
 void read_controls_a(World& world, platform::Platform& p);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "fighter/machine.h"
+#include "model/arena.h"
 #include "opponent/opponent.h"
 
 namespace game {
@@ -48,9 +49,6 @@ Move move_of(Who who, Facing facing, StickDirection direction) {
   }
   return Move::none;
 }
-
-// Fighter A walks in to meet the sorcerer as far as this column.
-constexpr int sorcerer_walk_in_end = 4;
 
 bool holds_a_direction(StickDirection direction) {
   return direction != StickDirection::neutre && direction != StickDirection::none;
@@ -179,52 +177,50 @@ void idle_choice(Turn t) {
 // sorcerer; they take the place of what the player holds.
 enum class Forced { nothing, walk, no_choice };
 
-Forced force_walk_a(World& world) {
-  Fighter& a = world.a;
+// The screen directions of a fighter's forced walks, from and back to its own
+// edge of the stage: A's is the left, B's the right.
+struct EdgeWalks {
+  StickDirection in, off;
+};
+constexpr EdgeWalks edge_walks(Who who) {
+  return who == Who::a ? EdgeWalks{StickDirection::droite, StickDirection::gauche}
+                       : EdgeWalks{StickDirection::gauche, StickDirection::droite};
+}
+
+Forced force_walk(World& world, Who who) {
+  Fighter& f = fighter::fighter_of(world, who);
+  const EdgeWalks walks = edge_walks(who);
   if (world.round.walk_in) {
-    a.direction = StickDirection::droite;
+    f.direction = walks.in;
     return Forced::walk;
   }
-  if (a.walking_off) {
-    // The winner walks off backward to the left, turned the plain way round;
-    // after a time-out a fighter A facing left backs off to the right.
+  if (f.walking_off) {
+    // The winner walks off backward to its own edge, turned the plain way
+    // round; after a time-out with the fighters the other way round, each
+    // backs off to the edge behind it, the other's.
     if (world.round.time_out && world.round.facing == Facing::inverse) {
-      a.direction = StickDirection::droite;
+      f.direction = walks.in;
     } else {
       world.round.facing = Facing::normal;
-      a.direction = StickDirection::gauche;
+      f.direction = walks.off;
     }
     return Forced::walk;
   }
-  if (!world.ladder.sorcerer_walk_in) return Forced::nothing;
-  if (a.column >= sorcerer_walk_in_end) {  // far enough in to face the sorcerer
+  // Only fighter A walks in to meet the sorcerer, as far as the arena in play.
+  const bool meets_sorcerer = who == Who::a && world.ladder.sorcerer_walk_in;
+  if (!meets_sorcerer) return Forced::nothing;
+  if (f.column >= first_column_in_play) {  // far enough in to face the sorcerer
     world.ladder.sorcerer_walk_in = false;
     return Forced::no_choice;
   }
-  a.direction = StickDirection::droite;
+  f.direction = walks.in;
   return Forced::walk;
-}
-
-bool force_walk_b(World& world) {
-  Fighter& b = world.b;
-  if (world.round.walk_in) {
-    b.direction = StickDirection::gauche;
-    return true;
-  }
-  if (!b.walking_off) return false;
-  if (world.round.time_out && world.round.facing == Facing::inverse) {
-    b.direction = StickDirection::gauche;
-  } else {
-    world.round.facing = Facing::normal;
-    b.direction = StickDirection::droite;
-  }
-  return true;
 }
 
 }  // namespace
 
 Point choose_move_a(World& world, platform::Platform& p) {
-  const Forced forced = force_walk_a(world);
+  const Forced forced = force_walk(world, Who::a);
   if (forced == Forced::no_choice) return Point::machine_a;
   if (forced == Forced::walk || holds_a_direction(world.a.direction)) {
     world.a.idle_frames = 1;
@@ -237,7 +233,7 @@ Point choose_move_a(World& world, platform::Platform& p) {
 }
 
 Point choose_move_b(World& world, platform::Platform& p) {
-  if (force_walk_b(world)) return walk_choice_b(world, p);
+  if (force_walk(world, Who::b) == Forced::walk) return walk_choice_b(world, p);
   // In the one-player game the computer opponent decides here: it starts B's
   // moves itself or hands B a walking direction. When it decides nothing,
   // B takes its idle choice.

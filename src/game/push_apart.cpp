@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "fighter/side.h"
+#include "model/arena.h"
 
 namespace game {
 namespace {
 
 // Closer than this, an advancing fighter gives way.
 constexpr int min_gap = 4;
-
-// The arena's columns in play, and while a fighter walks in or off.
-constexpr int play_first = 4, play_last = 33;
-constexpr int wide_first = 1, wide_last = 39;
 
 // The rule seen from the facing: the names of the facing's own shape, and
 // the way each fighter steps back. Names of the other shape match nothing.
@@ -44,10 +41,10 @@ StickDirection screen_direction(int step) {
 }
 
 void keep_in_arena(World& w) {
-  const bool walking = w.round.walk_in || w.ladder.sorcerer_walk_in || w.a.walking_off ||
-                       w.b.walking_off;
-  const int first = walking ? wide_first : play_first;
-  const int last = walking ? wide_last : play_last;
+  const bool walking =
+      w.round.walk_in || w.ladder.sorcerer_walk_in || w.a.walking_off || w.b.walking_off;
+  const int first = walking ? left_edge_column : first_column_in_play;
+  const int last = walking ? right_edge_column : last_column_in_play;
   for (Fighter* f : {&w.a, &w.b}) f->column = std::clamp(f->column, first, last);
 }
 

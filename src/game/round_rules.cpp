@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/arena.h"
+
 namespace game {
 namespace {
 
@@ -42,7 +44,7 @@ Point pause_then(World& w, Advance advance) {
 // The next round of a two-player fight: a fresh timer on the other stage.
 Point next_two_player_round(World& w) {
   return pause_then(w, [&w] {
-    w.round.timer = 60;
+    w.round.timer = round_time;
     w.round.stage = other_stage_of_pair(w.round.stage);
     return Point::round_setup;
   });
@@ -56,13 +58,13 @@ void back_to_first_opponent(World& w) {
 
 // The last guardian beaten: the sorcerer waits on the same stage.
 Point begin_sorcerer_encounter(World& w) {
-  w.ladder.level = 7;
+  w.ladder.level = last_ladder_level;
   w.ladder.sorcerer_state = SorcererState::oui;
   w.round.facing = Facing::normal;
   w.b.posture = Posture::sorcier;
   w.a.posture = Posture::debout;
-  w.a.column = 1;
-  w.b.column = 33;
+  w.a.column = left_edge_column;
+  w.b.column = sorcerer_column;
   w.round.walk_in = false;
   w.a.walking_off = false;
   w.ladder.sorcerer_walk_in = true;
@@ -88,7 +90,7 @@ Jump final_victory_pose(World& w, Platform&) {
 Jump closing_scene(World& w, Platform&) {
   if (!w.ladder.closing_scene) return {};
   Fighter& a = w.a;
-  if (a.column <= 1) {
+  if (a.column <= left_edge_column) {
     a.walking_off = false;
     w.b.column = 30;
     w.round.walk_in = true;
@@ -109,7 +111,7 @@ Jump sorcerer_encounter(World& w, Platform&) {
   w.a.posture = Posture::debout;
   w.a.move_lock = false;
   w.b.posture = Posture::debout;
-  w.b.column = 39;
+  w.b.column = right_edge_column;
   w.ladder.closing_scene = true;
   w.ladder.sorcerer_state = SorcererState::mort;
   w.b.move_lock = true;
@@ -151,13 +153,13 @@ Jump walk_in_end(World& w, Platform&) {
 // on the other stage, after a pause (none after the last guardian).
 Point a_won_one_player_round(World& w) {
   if (w.round.round_pause) return Point::machine_a;
-  if (w.ladder.level == 7) w.round.round_pause_done = true;
+  if (w.ladder.level == last_ladder_level) w.round.round_pause_done = true;
   if (!w.round.round_pause_done) {
     begin_pause(w);
     return Point::machine_a;
   }
   w.ladder.level += 1;
-  if (w.ladder.level > 7) return begin_sorcerer_encounter(w);
+  if (w.ladder.level > last_ladder_level) return begin_sorcerer_encounter(w);
   w.round.stage = other_stage_of_pair(w.round.stage);
   return Point::round_setup;
 }
@@ -177,7 +179,7 @@ Jump a_walks_off(World& w, Platform& p) {
   if (w.round.time_out && both_out_after_time_out(w)) {
     // Nobody won: the same round again on the same stage.
     p.sleep_seconds(1);
-    w.round.timer = 60;
+    w.round.timer = round_time;
     return Point::round_setup;
   }
   return Point::controls_a;  // no reaction while walking off
@@ -276,8 +278,8 @@ void end_of_pause(World& world) {
   const Clock start = world.a.move_start;
   if (round.frame_clock > start + 110) {
     // The winner is put back at its edge for the next round's walk-in.
-    if (is_dead(world.b.posture)) world.a.column = 1;
-    if (is_dead(world.a.posture)) world.b.column = 39;
+    if (is_dead(world.b.posture)) world.a.column = left_edge_column;
+    if (is_dead(world.a.posture)) world.b.column = right_edge_column;
   }
   if (round.frame_clock > start + 111) {
     round.round_pause = false;

@@ -1,4 +1,5 @@
 #include "game/round_setup.h"
+#include "model/arena.h"
 #include "model/assets.h"
 #include "model/zones.h"
 
@@ -40,7 +41,7 @@ void set_up_fighter(Fighter& f, int column, int weapon_col, int zone_col) {
 
 void round_setup(World& world) {
   // A stands at the left edge facing right, B at the right facing left.
-  set_up_fighter(world.a, 1, 15, 1 + 4);
+  set_up_fighter(world.a, left_edge_column, 15, left_edge_column + 4);
   world.a.move_start = 1;  // B's move start carries over: B's moves set their own
   set_up_fighter(world.b, 36, 27, 36);
 

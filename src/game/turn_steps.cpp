@@ -15,7 +15,7 @@ using platform::Platform;
 // turn straight to its state machine. Otherwise A's lock gate.
 Point reaction_a(World& world, Platform&) {
   if (fighter::react_to_blow(world, fighter::Who::a)) return Point::machine_a;
-  return lock_gate_a(world);
+  return lock_gate(world, fighter::Who::a);
 }
 
 // Fighter A's controls, then A's move choice.
@@ -46,7 +46,7 @@ Point machine_a(World& world, Platform& p) { return after_machine(fighter::Who::
 Point turn_b(World& world, Platform&) {
   if (b_only_plays_postures(world)) return Point::machine_b;
   if (fighter::react_to_blow(world, fighter::Who::b)) return Point::machine_b;
-  return lock_gate_b(world);
+  return lock_gate(world, fighter::Who::b);
 }
 
 // Fighter B's controls (the computer's in the one-player game), then B's

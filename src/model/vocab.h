@@ -6,6 +6,33 @@
 // `none` stands for a text that was never set (""): the game can meet it in a
 // fighter's posture, frame name and direction, which a round keeps from the
 // one before and which start out empty.
+//
+// The words, in the game's own terms. A trailing R is the mirrored twin, used
+// while the fighters stand the other way round; a trailing digit is a phase
+// of a move or the picture shown in it.
+//   Postures: debout standing; attente idling; avance walking forward and
+//   recule stepping back (1-4 the walk's phases); saute jump; assis crouch,
+//   assis2 the crouch held, releve standing up; rouladeAV forward roll,
+//   rouladeAR backward roll, finderoulade a forward roll's end; retourne
+//   turning round; protegeH head guard, protegeD body guard (1: being raised).
+//   The blows: cou neck chop, devant body chop, genou leg chop, front
+//   overhead chop, araignee web spin, coupdepied kick, coupdetete head butt,
+//   decapite beheading spin. Their outcomes: touche wounded (touche1 the
+//   recoil), tombe knocked down (tombe1 the fall), clingH and clingD parried
+//   by the head or body guard, mort dead, mortdecap beheaded. The end:
+//   vainqueur the winner over a beheaded body, vainqueurKO over a fallen one,
+//   victoire the final pose before the princess, fini its last frame held;
+//   sorcier the sorcerer's casting cycle, mortSORCIER burnt by his fire,
+//   sorcierFINI his cycle over once the fire has hit.
+//   Frames: marche walking, saut jump, toile web spin, pied kick, tete head
+//   butt, decap beheaded, roulade roll, sorcier1/2 the sorcerer standing and
+//   casting, ysmera the princess; the others as the postures.
+//   Directions: neutre centre, haut up, bas down, gauche left, droite right;
+//   the diagonals end in G or D (for fighter A: away from and toward B).
+//   Stages: plaine the plain, foret the forest, trone the throne room, arene
+//   the arena. Results: encours in progress, gagne won, perdu lost. The
+//   sorcerer: non not met yet, oui present, mort left behind (A got past).
+//   solo one player, vs two players; oui and non are yes and no.
 #pragma once
 
 #include <array>

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "fighter/side.h"
+#include "model/arena.h"
 #include "opponent/rules.h"
 
 namespace opponent {
@@ -18,34 +19,36 @@ using game::World;
 // be attacked.
 constexpr int idle_long_frames = 200;
 
-// How B sees the fight on this frame: the distance to A along the facing
-// (0 or less once one has rolled past the other and they have not yet
-// turned round) and which names the two fighters use.
+// How B sees the fight on this frame: the side it plays from (which way it
+// faces, and whether the fighters use the mirrored "R" names), the distance
+// to A along its facing (0 or less once one has rolled past the other and
+// they have not yet turned round), and the way toward A, which is also A's
+// way of backing off.
 struct Sight {
+  fighter::Side b;
   int gap;
-  bool mirrored;  // the fighters stand the other way round: the "R" twins
-  // From B, toward A; the same screen direction is A's way of backing off.
   StickDirection toward_a;
 
-  Posture name(Posture plain) const { return mirrored ? fighter::mirrored(plain) : plain; }
+  Posture name(Posture plain) const { return b.posture(plain); }
 };
 
 Sight sight_of(const World& w) {
-  if (w.round.facing == game::Facing::normal)
-    return {w.b.column - w.a.column, false, StickDirection::gauche};
-  return {w.a.column - w.b.column, true, StickDirection::droite};
+  const fighter::Side b = fighter::side_in(fighter::Who::b, w.round.facing);
+  const int step = b.forward();  // one column toward A
+  return {b, (w.a.column - w.b.column) * step,
+          step > 0 ? StickDirection::droite : StickDirection::gauche};
 }
 
 const RuleGroup* group_of_level(int level) {
-  if (level < 0 || level > 7) return nullptr;
+  if (level < 0 || level > game::last_ladder_level) return nullptr;
   for (const RuleGroup& group : rule_groups())
     if (group.levels & only_level(level)) return &group;
   return nullptr;
 }
 
 bool a_shows(const Rule& rule, const Fighter& a, const Sight& s) {
-  if (s.mirrored && rule.a_frame_when_mirrored != SpriteFrame::none)
-    return a.frame_name == fighter::mirrored(rule.a_frame_when_mirrored);
+  if (s.b.mirrored && rule.a_frame_when_mirrored != SpriteFrame::none)
+    return a.frame_name == s.b.frame(rule.a_frame_when_mirrored);
   if (rule.a_posture[0] == Posture::none) return true;
   for (Posture plain : rule.a_posture)
     if (plain != Posture::none && a.posture == s.name(plain)) return true;

@@ -11,6 +11,7 @@
 #include <limits>
 #include <span>
 
+#include "model/arena.h"
 #include "model/records.h"
 
 namespace opponent {
@@ -36,9 +37,9 @@ constexpr Band exactly(int gap) { return {gap, gap}; }
 constexpr Band at_least(int gap) { return {gap, no_bound}; }
 constexpr Band at_most(int gap) { return {-no_bound, gap}; }
 
-// The ladder levels a rule plays at, one bit a level (0 to 7).
+// The ladder levels a rule plays at, one bit a level.
 using Levels = unsigned;
-constexpr Levels every_level = 0xFFu;
+constexpr Levels every_level = (2u << game::last_ladder_level) - 1u;
 constexpr Levels only_level(int level) { return 1u << level; }
 constexpr Levels above_level(int level) { return every_level & ~((2u << level) - 1u); }
 

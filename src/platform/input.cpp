@@ -212,7 +212,7 @@ int Platform::Input::State::button_value(int selector) const {
   if (selector != 1 && selector != 3) return 0;
   const Gamepad& pad = gamepads[selector / 2];
   if (!pad.listed || pad.removed || pad.buttons < 1) return 0;
-  return pad.first_button ? -1 : 0;
+  return pad.first_button ? button_pressed : 0;
 }
 
 // ---- Input --------------------------------------------------------------------

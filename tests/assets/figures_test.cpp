@@ -10,6 +10,7 @@
 #include <set>
 
 #include "asset_files.h"
+#include "model/assets.h"
 #include "platform/headless/headless_platform.h"
 
 using namespace assets_test;
@@ -38,7 +39,7 @@ const std::map<std::string, int> fighter_boxes = {
 
 std::vector<std::string> fighter_paths() {
   std::vector<std::string> paths;
-  for (const char* folder : {"PC/spritesA/", "PC/spritesB/"})
+  for (const char* folder : {assets::fighter_a_folder, assets::fighter_b_folder})
     for (const auto& [name, box] : fighter_boxes) paths.push_back(folder + name + ".gif");
   return paths;
 }
@@ -47,19 +48,19 @@ std::vector<std::string> fighter_paths() {
 // its own see-through colour (the goblin: the game sets none for it) or shows
 // pure red where the game makes the entry nearest red see-through.
 struct Figure {
-  const char* path;
+  std::string path;
   int max_width, max_height;
   bool own_transparency;
 };
 const Figure other_figures[] = {
-    {"PC/spritesA/tetedecap1.gif", 24, 12, false}, {"PC/spritesA/tetedecap2.gif", 24, 12, false},
-    {"PC/spritesA/tetedecap3.gif", 24, 12, false}, {"PC/spritesA/tetedecap4.gif", 24, 12, false},
-    {"PC/spritesA/tetedecap5.gif", 24, 12, false}, {"PC/spritesA/tetedecap6.gif", 24, 12, false},
-    {"PC/spritesA/teteombre.gif", 24, 8, false},   {"PC/sprites/thulk1.gif", 64, 80, false},
-    {"PC/sprites/thulk2.gif", 64, 80, false},      {"PC/sprites/ysmera.gif", 64, 80, false},
-    {"PC/sprites/gnome1.gif", 48, 32, true},       {"PC/sprites/gnome2.gif", 48, 32, true},
-    {"PC/sprites/gnome3.gif", 48, 32, true},       {"PC/sprites/gnome4.gif", 48, 32, true},
-    {"PC/sprites/gnomerire1.gif", 48, 32, true},   {"PC/sprites/gnomerire2.gif", 48, 32, true},
+    {assets::severed_head(1), 24, 12, false}, {assets::severed_head(2), 24, 12, false},
+    {assets::severed_head(3), 24, 12, false}, {assets::severed_head(4), 24, 12, false},
+    {assets::severed_head(5), 24, 12, false}, {assets::severed_head(6), 24, 12, false},
+    {assets::head_shadow, 24, 8, false}, {assets::sorcerer_1, 64, 80, false},
+    {assets::sorcerer_2, 64, 80, false}, {assets::princess, 64, 80, false},
+    {assets::goblin[0], 48, 32, true}, {assets::goblin[1], 48, 32, true},
+    {assets::goblin[2], 48, 32, true}, {assets::goblin[3], 48, 32, true},
+    {assets::goblin[4], 48, 32, true}, {assets::goblin[5], 48, 32, true},
 };
 
 int figure_pixels(const DecodedPicture& file) {
@@ -112,7 +113,7 @@ TEST(Figures, ShowWholeInTheirOwnColoursOnEveryStage) {
   for (const char* stage : {"plaine", "foret", "trone", "arene"}) {
     HeadlessPlatform p(root());
     p.set_screen_mode(platform::ScreenMode::colours_16);
-    const auto stage_image = p.load_image(std::string("PC/stage/") + stage + ".gif", platform::LoadMode::own_palette);
+    const auto stage_image = p.load_image(assets::stage_scene(stage), platform::LoadMode::own_palette);
     ASSERT_LT(stage_image, -1) << stage;
     p.copy_palette(stage_image, platform::screen_page);
     p.set_palette_colour(15, HeadlessPlatform::rgb32_colour(255, 255, 255));
@@ -143,7 +144,7 @@ TEST(Figures, ShowWholeInTheirOwnColoursOnEveryStage) {
 // entries of the stage's sixteen.
 TEST(FighterPictures, TheTwoWarriorsKeepTheirOwnColoursOnEveryStage) {
   for (const char* stage : {"plaine", "foret", "trone", "arene"}) {
-    const DecodedPicture stage_picture = picture(std::string("PC/stage/") + stage + ".gif");
+    const DecodedPicture stage_picture = picture(assets::stage_scene(stage));
     const std::vector<platform::Colour> colours(stage_picture.palette.begin(), stage_picture.palette.begin() + 16);
     std::set<int> entries[2];
     for (int fighter : {0, 1}) {
@@ -174,7 +175,7 @@ TEST(FighterPictures, StrikeFramesReachTheCellTheBlowIsJudgedIn) {
       {"leg chop", "genou3", 7, 7},   {"overhead chop", "front3", 7, 2}, {"web spin", "toile4", 5, 5},
       {"kick", "pied2", 5, 7},        {"head butt", "tete2", 4, 3},
   };
-  for (const char* folder : {"PC/spritesA/", "PC/spritesB/"})
+  for (const char* folder : {assets::fighter_a_folder, assets::fighter_b_folder})
     for (const Strike& strike : strikes) {
       const DecodedPicture file = picture(std::string(folder) + strike.picture + ".gif");
       int covered = 0;
@@ -197,7 +198,7 @@ TEST(FighterPictures, JumpsAreDrawnHighAndTheFallenLow) {
       {"tombe2", 0, 47}, {"mort4", 0, 55}, {"decap4", 0, 55},  // lying on the ground
       {"roulade1", 0, 47}, {"roulade2", 0, 47}, {"roulade3", 0, 47}, {"roulade5", 0, 47},
   };
-  for (const char* folder : {"PC/spritesA/", "PC/spritesB/"})
+  for (const char* folder : {assets::fighter_a_folder, assets::fighter_b_folder})
     for (const Band& band : bands) {
       const DecodedPicture file = picture(std::string(folder) + band.picture + ".gif");
       for (int y = band.first_empty_row; y <= band.last_empty_row && y < file.height; ++y)

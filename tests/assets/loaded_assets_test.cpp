@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "asset_files.h"
+#include "model/assets.h"
 #include "platform/headless/headless_platform.h"
 
 using namespace assets_test;
@@ -21,24 +22,23 @@ INSTANTIATE_TEST_SUITE_P(All, StageOnScreen, testing::Values("plaine", "foret", 
 // and the one-player panel loads on the stage's colours.
 TEST_P(StageOnScreen, FloorAndTreesRepaintThePictureUnchanged) {
   HeadlessPlatform p(root());
-  const std::string stem = std::string("PC/stage/") + GetParam();
   p.set_screen_mode(ScreenMode::colours_16);
   p.clear_screen(0);
-  const auto stage = p.load_image(stem + ".gif", LoadMode::own_palette);
+  const auto stage = p.load_image(assets::stage_scene(GetParam()), LoadMode::own_palette);
   ASSERT_LT(stage, -1);
   p.copy_palette(stage, platform::screen_page);
   p.draw_image(stage);
-  const auto panel = p.load_image("PC/stage/1PLR.gif");
+  const auto panel = p.load_image(assets::one_player_plaque);
   ASSERT_LT(panel, -1);
   p.set_palette_colour(15, HeadlessPlatform::rgb32_colour(255, 255, 255));
   const platform::Frame set_up = p.snapshot();
-  const platform::DecodedPicture file = picture(stem + ".gif");
+  const platform::DecodedPicture file = picture(assets::stage_scene(GetParam()));
   for (int i = 0; i < 16; ++i) EXPECT_EQ(rgb(set_up.colours[i]), rgb(file.palette[i])) << "entry " << i;
   for (std::size_t at = 0; at < set_up.pixels.size(); ++at)
     ASSERT_EQ(set_up.pixels[at], file.indices[at]) << "pixel " << at;
 
-  const auto floor = p.load_image(stem + "FOND.gif", LoadMode::own_palette);
-  const auto tree = p.load_image(stem + "ARBRE.gif", LoadMode::own_palette);
+  const auto floor = p.load_image(assets::stage_floor(GetParam()), LoadMode::own_palette);
+  const auto tree = p.load_image(assets::stage_trees(GetParam()), LoadMode::own_palette);
   ASSERT_LT(floor, -1);
   ASSERT_LT(tree, -1);
   p.draw_image(floor, 32, 96);
@@ -53,10 +53,10 @@ TEST_P(StageOnScreen, FloorAndTreesRepaintThePictureUnchanged) {
 TEST_P(StageOnScreen, FireKeepsAllOfItsFlame) {
   HeadlessPlatform p(root());
   p.set_screen_mode(ScreenMode::colours_16);
-  const auto stage = p.load_image(std::string("PC/stage/") + GetParam() + ".gif", LoadMode::own_palette);
+  const auto stage = p.load_image(assets::stage_scene(GetParam()), LoadMode::own_palette);
   p.copy_palette(stage, platform::screen_page);
   for (int n = 1; n <= 3; ++n) {
-    const std::string path = "PC/sprites/feu" + std::to_string(n) + ".gif";
+    const std::string path = assets::fire[n - 1];
     const platform::DecodedPicture file = picture(path);
     int flame = 0;
     for (int y = 0; y < file.height; ++y)
@@ -75,10 +75,10 @@ TEST_P(StageOnScreen, FireKeepsAllOfItsFlame) {
 // On the menus' VGA page every menu picture shows in exactly its own colours.
 TEST(MenuPictures, ShowInTheirOwnColours) {
   struct Place { const char* path; int x, y; };
-  for (const Place place : {Place{"PC/menu/titre.gif", 0, 0}, Place{"PC/menu/quon.gif", 0, 0},
-                            Place{"PC/menu/controls1.gif", 100, 40}, Place{"PC/menu/controls2.gif", 100, 40},
-                            Place{"PC/menu/team.bmp", 0, 0}, Place{"PC/menu/playerA.png", 0, 0},
-                            Place{"PC/menu/playerB.png", 280, 0}}) {
+  for (const Place place : {Place{assets::title, 0, 0}, Place{assets::splash, 0, 0},
+                            Place{assets::moving_diagram, 100, 40}, Place{assets::fighting_diagram, 100, 40},
+                            Place{assets::credits, 0, 0}, Place{assets::portrait_a, 0, 0},
+                            Place{assets::portrait_b, 280, 0}}) {
     HeadlessPlatform p(root());
     p.set_screen_mode(ScreenMode::colours_256);
     const auto image = p.load_image(place.path);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "asset_files.h"
+#include "model/assets.h"
 #include "platform/vga_palette.h"
 
 using namespace assets_test;
@@ -21,15 +22,15 @@ struct Placement {
 
 // The largest size that keeps each picture inside its place on the screen.
 const Placement placements[] = {
-    {"PC/menu/quon.gif", 320, 200, false},     {"PC/menu/titre.gif", 320, 200, false},
-    {"PC/menu/icone.gif", 32, 32, true},       {"PC/menu/playerA.png", 40, 72, false},
-    {"PC/menu/playerB.png", 40, 72, false},    {"PC/menu/controls1.gif", 120, 120, false},
-    {"PC/menu/controls2.gif", 120, 120, false}, {"PC/menu/team.bmp", 240, 160, false},
+    {assets::splash, 320, 200, false}, {assets::title, 320, 200, false},
+    {assets::window_icon, 32, 32, true}, {assets::portrait_a, 40, 72, false},
+    {assets::portrait_b, 40, 72, false}, {assets::moving_diagram, 120, 120, false},
+    {assets::fighting_diagram, 120, 120, false}, {assets::credits, 240, 160, false},
     // spurts are drawn down to y 118 and must end in the band (y 175)
-    {"PC/sprites/gicle1.gif", 40, 58, true},   {"PC/sprites/gicle2.gif", 40, 58, true},
-    {"PC/sprites/gicle3.gif", 40, 58, true},   {"PC/sprites/sang.gif", 24, 24, true},
-    {"PC/sprites/feu1.gif", 32, 24, false},    {"PC/sprites/feu2.gif", 32, 24, false},
-    {"PC/sprites/feu3.gif", 32, 24, false},
+    {assets::neck_spurts[0], 40, 58, true}, {assets::neck_spurts[1], 40, 58, true},
+    {assets::neck_spurts[2], 40, 58, true}, {assets::hit_blood, 24, 24, true},
+    {assets::fire[0], 32, 24, false}, {assets::fire[1], 32, 24, false},
+    {assets::fire[2], 32, 24, false},
 };
 
 TEST(EffectAndMenuPictures, FitTheirPlaces) {
@@ -40,7 +41,7 @@ TEST(EffectAndMenuPictures, FitTheirPlaces) {
     EXPECT_LE(image.height, place.max_height) << place.path;
     EXPECT_EQ(image.transparent >= 0, place.see_through) << place.path;
   }
-  const DecodedPicture splash = picture("PC/menu/quon.gif"), title = picture("PC/menu/titre.gif");
+  const DecodedPicture splash = picture(assets::splash), title = picture(assets::title);
   EXPECT_EQ(splash.width, 320);
   EXPECT_EQ(title.height, 200);
 }
@@ -50,9 +51,9 @@ TEST(EffectAndMenuPictures, FitTheirPlaces) {
 TEST(MenuPictures, UseOnlyVgaColours) {
   std::set<std::tuple<int, int, int>> vga;
   for (const auto& c : platform::vga::palette) vga.insert({c.red, c.green, c.blue});
-  for (const char* path : {"PC/menu/quon.gif", "PC/menu/titre.gif", "PC/menu/icone.gif", "PC/menu/playerA.png",
-                           "PC/menu/playerB.png", "PC/menu/controls1.gif", "PC/menu/controls2.gif",
-                           "PC/menu/team.bmp"}) {
+  for (const char* path : {assets::splash, assets::title, assets::window_icon, assets::portrait_a,
+                           assets::portrait_b, assets::moving_diagram, assets::fighting_diagram,
+                           assets::credits}) {
     const DecodedPicture image = picture(path);
     std::set<int> used(image.indices.begin(), image.indices.end());
     for (int index : used) {
@@ -66,7 +67,7 @@ TEST(MenuPictures, UseOnlyVgaColours) {
 // The diagonal captions of the control pages are printed over the diagrams'
 // corners (12 pixels in from each side, 8-23 and 96-111 down): keep them dark.
 TEST(ControlDiagrams, LeaveTheCaptionCornersEmpty) {
-  for (const char* path : {"PC/menu/controls1.gif", "PC/menu/controls2.gif"}) {
+  for (const char* path : {assets::moving_diagram, assets::fighting_diagram}) {
     const DecodedPicture image = picture(path);
     for (int top : {8, 96})
       for (int left : {0, 108})
@@ -80,11 +81,11 @@ TEST(ControlDiagrams, LeaveTheCaptionCornersEmpty) {
 // every stage its background vanishes and none of its flame does.
 TEST(SorcerersFire, LosesOnlyItsBackgroundOnEveryStage) {
   for (const char* stage : {"plaine", "foret", "trone", "arene"}) {
-    const DecodedPicture stage_picture = picture(std::string("PC/stage/") + stage + ".gif");
+    const DecodedPicture stage_picture = picture(assets::stage_scene(stage));
     const std::vector<platform::Colour> colours(stage_picture.palette.begin(), stage_picture.palette.begin() + 16);
     const int key = nearest(colours, {255, 0, 0});
     for (int n = 1; n <= 3; ++n) {
-      const DecodedPicture fire = picture("PC/sprites/feu" + std::to_string(n) + ".gif");
+      const DecodedPicture fire = picture(assets::fire[n - 1]);
       EXPECT_EQ(colour_at(fire, 0, 0), (Rgb{255, 0, 0})) << "feu" << n << " background";
       int flame = 0;
       for (int y = 0; y < fire.height; ++y)

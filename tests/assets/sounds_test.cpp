@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "asset_files.h"
+#include "model/assets.h"
 
 using namespace assets_test;
 
@@ -25,15 +26,16 @@ struct Expected {
 };
 
 const Expected sounds[] = {
-    {"epee.ogg", 0.1, 1.5, false},   {"cling.ogg", 0.1, 1.5, false},    {"touche.ogg", 0.1, 1.5, false},
-    {"tombe.ogg", 0.1, 1.5, false},  {"tete.ogg", 0.05, 1.0, false},    {"coupdetete.ogg", 0.1, 1.5, false},
-    {"decapite.ogg", 0.1, 2.0, false}, {"nothing.ogg", 0.01, 0.5, true}, {"rien.ogg", 0.01, 0.5, true},
-    {"theme.ogg", 20.0, 120.0, false},
+    {assets::sword_swing, 0.1, 1.5, false}, {assets::blades_clash, 0.1, 1.5, false},
+    {assets::wound, 0.1, 1.5, false}, {assets::fall, 0.1, 1.5, false},
+    {assets::head_bounce, 0.05, 1.0, false}, {assets::head_butt, 0.1, 1.5, false},
+    {assets::beheading, 0.1, 2.0, false}, {assets::effect_cut, 0.01, 0.5, true},
+    {assets::silence_b, 0.01, 0.5, true}, {assets::theme, 20.0, 120.0, false},
 };
 
 TEST(Sounds, OpenAtTheMixingRateWithTheirLengthAndLoudness) {
   for (const Expected& expected : sounds) {
-    const Sound sound = ogg_sound(std::string("PC/sound/") + expected.file);
+    const Sound sound = ogg_sound(expected.file);
     ASSERT_TRUE(sound.opened) << expected.file;
     EXPECT_EQ(sound.rate, 22050) << expected.file;
     EXPECT_GE(sound.seconds(), expected.min_seconds) << expected.file;
@@ -49,7 +51,7 @@ TEST(Sounds, SilentWaveOpens) {
   SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  ASSERT_NE(SDL_LoadWAV((root() + "/PC/sound/rien.wav").c_str(), &format, &buffer, &length), nullptr)
+  ASSERT_NE(SDL_LoadWAV((root() + "/" + assets::silence_a).c_str(), &format, &buffer, &length), nullptr)
       << SDL_GetError();
   EXPECT_EQ(format.freq, 22050);
   EXPECT_GT(length, 0u);
@@ -60,7 +62,7 @@ TEST(Sounds, SilentWaveOpens) {
 // Looped, the theme's last sample is followed by its first: that step must be
 // no bigger than the steps within the tune (a click would stand out).
 TEST(Theme, LoopsWithoutAClick) {
-  const Sound theme = ogg_sound("PC/sound/theme.ogg");
+  const Sound theme = ogg_sound(assets::theme);
   ASSERT_GT(theme.samples.size(), 1000u);
   std::vector<float> steps;
   for (std::size_t i = 1; i < theme.samples.size(); ++i)

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "asset_files.h"
+#include "model/assets.h"
 
 using namespace assets_test;
 using platform::DecodedPicture;
@@ -14,9 +15,7 @@ namespace {
 const char* const stages[] = {"plaine", "foret", "trone", "arene"};
 const Rgb key_red{255, 0, 0}, tree_key{247, 0, 0}, white{255, 255, 255};
 
-DecodedPicture stage_file(const std::string& stage, const char* part = "") {
-  return picture("PC/stage/" + stage + part + ".gif");
-}
+DecodedPicture stage_file(const std::string& stage) { return picture(assets::stage_scene(stage)); }
 
 // The stage's fight colours, entries 0-15 of its picture's palette.
 std::vector<platform::Colour> fight_colours(const DecodedPicture& stage) {
@@ -98,7 +97,7 @@ TEST_P(Stage, EnergyBlocksStandOutFromTheirCover) {
 // The floor strip repaints the fighters' band from x 32 on every frame: it is
 // the stage picture's own band, so the repaint is invisible.
 TEST_P(Stage, FloorStripIsThePicturesBand) {
-  const DecodedPicture stage = stage_file(GetParam()), floor = stage_file(GetParam(), "FOND");
+  const DecodedPicture stage = stage_file(GetParam()), floor = picture(assets::stage_floor(GetParam()));
   expect_strip_shape(floor, 288, stage);
   if (testing::Test::HasFatalFailure()) return;
   for (int y = 0; y < 80; ++y)
@@ -111,7 +110,7 @@ TEST_P(Stage, FloorStripIsThePicturesBand) {
 // are the only repaint of the band's left edge, so they hold no see-through
 // pixel; and drawn either way it matches the stage picture beneath.
 TEST_P(Stage, TreeStripMatchesThePictureAtBothEdges) {
-  const DecodedPicture stage = stage_file(GetParam()), tree = stage_file(GetParam(), "ARBRE");
+  const DecodedPicture stage = stage_file(GetParam()), tree = picture(assets::stage_trees(GetParam()));
   expect_strip_shape(tree, 33, stage);
   if (testing::Test::HasFatalFailure()) return;
   const int see_through = nearest(fight_colours(stage), tree_key);
@@ -128,7 +127,7 @@ TEST_P(Stage, TreeStripMatchesThePictureAtBothEdges) {
 // Drawn at (142, 192) on the bottom row, over the stage, in its own
 // see-through background.
 TEST(OnePlayerPanel, FitsTheBottomRowAndIsSeeThrough) {
-  const DecodedPicture panel = picture("PC/stage/1PLR.gif");
+  const DecodedPicture panel = picture(assets::one_player_plaque);
   ASSERT_TRUE(panel.paletted);
   EXPECT_LE(panel.width, 320 - 142);
   EXPECT_LE(panel.height, 8);

@@ -7,33 +7,41 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <unistd.h>
-
+#include <string>
+#include <string_view>
+#include <vector>
+#include "../scratch_folder.h"
 #include "asset_files.h"
+#include "model/assets.h"
+#include "model/vocab.h"
 
 namespace fs = std::filesystem;
 using namespace assets_test;
 
 namespace {
 
-const char* const scenery_files[] = {
-    "PC/menu/icone.gif",       "PC/menu/quon.gif",          "PC/menu/titre.gif",
-    "PC/menu/playerA.png",     "PC/menu/playerB.png",       "PC/menu/controls1.gif",
-    "PC/menu/controls2.gif",   "PC/menu/team.bmp",          "PC/stage/plaine.gif",
-    "PC/stage/plaineFOND.gif", "PC/stage/plaineARBRE.gif",  "PC/stage/foret.gif",
-    "PC/stage/foretFOND.gif",  "PC/stage/foretARBRE.gif",   "PC/stage/trone.gif",
-    "PC/stage/troneFOND.gif",  "PC/stage/troneARBRE.gif",   "PC/stage/arene.gif",
-    "PC/stage/areneFOND.gif",  "PC/stage/areneARBRE.gif",   "PC/stage/1PLR.gif",
-    "PC/sprites/gicle1.gif",   "PC/sprites/gicle2.gif",     "PC/sprites/gicle3.gif",
-    "PC/sprites/sang.gif",     "PC/sprites/feu1.gif",       "PC/sprites/feu2.gif",
-    "PC/sprites/feu3.gif",     "PC/sound/theme.ogg",        "PC/sound/nothing.ogg",
-    "PC/sound/epee.ogg",       "PC/sound/cling.ogg",        "PC/sound/decapite.ogg",
-    "PC/sound/touche.ogg",     "PC/sound/tombe.ogg",        "PC/sound/tete.ogg",
-    "PC/sound/coupdetete.ogg", "PC/sound/rien.wav",         "PC/sound/rien.ogg",
-};
+// Every file of the manifest but the figures (their own suite opens those).
+std::vector<std::string> scenery_files() {
+  std::vector<std::string> files = {
+      assets::window_icon, assets::splash, assets::title, assets::portrait_a, assets::portrait_b,
+      assets::moving_diagram, assets::fighting_diagram, assets::credits, assets::one_player_plaque,
+      assets::hit_blood, assets::theme, assets::effect_cut, assets::sword_swing,
+      assets::blades_clash, assets::beheading, assets::wound, assets::fall, assets::head_bounce,
+      assets::head_butt, assets::silence_a, assets::silence_b,
+  };
+
+  for (std::string_view stage : game::Stage_names) {
+    files.push_back(assets::stage_scene(stage));
+    files.push_back(assets::stage_floor(stage));
+    files.push_back(assets::stage_trees(stage));
+  }
+  for (const char* spurt : assets::neck_spurts) files.push_back(spurt);
+  for (const char* fire : assets::fire) files.push_back(fire);
+  return files;
+}
 
 TEST(AssetTree, HoldsEveryFileTheGameOpens) {
-  for (const char* path : scenery_files) {
+  for (const std::string& path : scenery_files()) {
     const fs::path file = fs::path(root()) / path;
     EXPECT_TRUE(fs::is_regular_file(file)) << path;
     if (fs::is_regular_file(file)) EXPECT_GT(fs::file_size(file), 0u) << path;
@@ -52,16 +60,15 @@ std::map<std::string, std::string> read_tree(const fs::path& folder) {
 }
 
 TEST(AssetTree, IsTheSameOnEveryRun) {
-  const fs::path scratch = fs::temp_directory_path() / ("korvalen-assets-" + std::to_string(::getpid()));
+  const test_support::ScratchFolder scratch("assets");
   std::map<std::string, std::string> runs[2];
   for (int run = 0; run < 2; ++run) {
-    const fs::path out = scratch / std::to_string(run);
+    const fs::path out = scratch.path() / std::to_string(run);
     const std::string command = std::string("\"") + KORVALEN_ASSETGEN + "\" \"" + out.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     runs[run] = read_tree(out);
   }
-  fs::remove_all(scratch);
-  ASSERT_GT(runs[0].size(), std::size(scenery_files));
+  ASSERT_GT(runs[0].size(), scenery_files().size());
   ASSERT_EQ(runs[0].size(), runs[1].size());
   for (const auto& [path, bytes] : runs[0]) {
     ASSERT_TRUE(runs[1].count(path)) << path;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/program.h"
+#include "model/assets.h"
 #include "page_overlay.h"
 #include "scenario.h"
 #include "scene/head_goblin.h"
@@ -35,7 +36,7 @@ std::vector<Clock> clocks_heard(const Played& played, const std::string& file) {
   std::vector<Clock> clocks;
   int waiting = 0;
   for (const std::string& line : played.trace()) {
-    if (line == "sound PC/sound/" + file) ++waiting;
+    if (line == "sound " + file) ++waiting;
     if (!line.starts_with("frame ") || waiting == 0) continue;
     const Clock clock = std::stoll(line.substr(6));
     for (; waiting > 0; --waiting) clocks.push_back(clock);
@@ -99,7 +100,7 @@ TEST(AfterDeath, BeheadingPlayedOutToTheNextRound) {
   EXPECT_GT(kick->effects.goblin_x, 224 - 24);
   EXPECT_LE(kick->effects.goblin_x, 224 - 24 + 7);
   const Clock k = kick->round.frame_clock;
-  EXPECT_EQ(clocks_heard(played, "tete.ogg"), (std::vector<Clock>{f + 57, f + 89, k + 2}));
+  EXPECT_EQ(clocks_heard(played, assets::head_bounce), (std::vector<Clock>{f + 57, f + 89, k + 2}));
 
   // A lies face right: the goblin laughs 21 pixels past its picture's edge.
   const World* laugh = first_frame(played, [](const World& w) { return w.effects.laugh_started; });
@@ -118,8 +119,8 @@ TEST(AfterDeath, BeheadingPlayedOutToTheNextRound) {
   // tree.
   const Script keys = beheading_by(true);
   const platform::Frame hop = page_at(keys, f + 95);
-  EXPECT_EQ(misplaced_picture(hop, "PC/spritesA/tetedecap6.gif", 200, 157, true), 0);
-  EXPECT_EQ(misplaced_picture(hop, "PC/sprites/gicle2.gif", 8 * 13, 118), 0);
+  EXPECT_EQ(misplaced_picture(hop, assets::severed_head(6), 200, 157, true), 0);
+  EXPECT_EQ(misplaced_picture(hop, assets::neck_spurts[1], 8 * 13, 118), 0);
   const World* walking = first_frame(played, [](const World& w) {
     return w.effects.goblin_phase && w.effects.goblin_x >= 40;
   });
@@ -153,7 +154,8 @@ TEST(AfterDeath, HeadOfFighterBFliesTenFramesLater) {
   EXPECT_EQ(played.at_clock(f + 10 + 9).effects.head_x, 8 * (20 - 1));
   EXPECT_EQ(played.at_clock(f + 10 + 250).effects.head_x, 256);
   EXPECT_TRUE(played.at_clock(f + 10 + 251).effects.goblin_phase);
-  EXPECT_EQ(clocks_heard(played, "tete.ogg"), (std::vector<Clock>{f + 10 + 57, f + 10 + 89}));
+  EXPECT_EQ(clocks_heard(played, assets::head_bounce),
+            (std::vector<Clock>{f + 10 + 57, f + 10 + 89}));
   EXPECT_TRUE(first_frame(played, [](const World& w) { return w.effects.head_kicked; }));
   EXPECT_TRUE(first_frame(played, [](const World& w) { return w.a.time_bonus; }));
   EXPECT_EQ(played.frames.back().round.stage, game::Stage::foret);
@@ -180,7 +182,7 @@ TEST(AfterDeath, KnockOutLeavesNoHeadToKick) {
   const World* decided = first_frame(played, [](const World& w) { return w.a.time_bonus; });
   ASSERT_TRUE(decided);
   EXPECT_GE(decided->b.column, 37);
-  EXPECT_TRUE(clocks_heard(played, "tete.ogg").empty());
+  EXPECT_TRUE(clocks_heard(played, assets::head_bounce).empty());
   EXPECT_EQ(played.at_clock(2, 1).round.stage, game::Stage::foret);
 }
 
@@ -197,7 +199,7 @@ TEST(AfterDeath, FlightSilentWithTheThemeAsMusic) {
   ASSERT_TRUE(first_frame(played, [](const World& w) { return w.options.music; }));
   ASSERT_TRUE(
       first_frame(played, [](const World& w) { return w.a.posture == Posture::mortdecap; }));
-  EXPECT_TRUE(clocks_heard(played, "tete.ogg").empty());
+  EXPECT_TRUE(clocks_heard(played, assets::head_bounce).empty());
 }
 
 }  // namespace
@@ -218,7 +220,7 @@ TEST(Blood, WoundedFighterBleedsWhileItRecoils) {
   const World& mid = *bleeding[10];
   EXPECT_EQ(mid.b.posture, Posture::touche1);
   const platform::Frame page = page_at(keys, mid.round.frame_clock);
-  EXPECT_EQ(misplaced_picture(page, "PC/sprites/sang.gif", 8 * (mid.b.column + 1),
+  EXPECT_EQ(misplaced_picture(page, assets::hit_blood, 8 * (mid.b.column + 1),
                              8 * (mid.a.weapon_row - 1)),
             0);
 }

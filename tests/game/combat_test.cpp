@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/assets.h"
 #include "scenario.h"
 
 namespace {
@@ -27,7 +28,7 @@ Script b_walks_up(std::initializer_list<Key> a_holds = {}) {
 
 int count_sounds(const Played& played, const std::string& file) {
   const auto& log = played.platform->sound_log();
-  return int(std::count(log.begin(), log.end(), "sound PC/sound/" + file));
+  return int(std::count(log.begin(), log.end(), "sound " + file));
 }
 
 // The first frame on which a fighter's weapon stands at a column.
@@ -72,8 +73,8 @@ TEST(Combat, LegChopGetsUnderTheBodyGuardForNoPoints) {
       play(b_walks_up({Key::i, Key::l}).at(5000).down(Key::down)
                .down(Key::rshift).at(5300).up(Key::down).up(Key::rshift).at(7000).end());
   expect_a_wounded_a_frame_after(played, 17 + 4 - 7, Posture::protegeD, 0);
-  EXPECT_EQ(count_sounds(played, "touche.ogg"), 1);
-  EXPECT_EQ(count_sounds(played, "cling.ogg"), 0);
+  EXPECT_EQ(count_sounds(played, assets::wound), 1);
+  EXPECT_EQ(count_sounds(played, assets::blades_clash), 0);
 }
 
 // B's overhead chop at A's head: knocked down while A stands, parried in
@@ -89,8 +90,8 @@ TEST(Combat, HeadGuardParriesTheOverheadChop) {
     const World& last = played.frames.back();
     EXPECT_EQ(last.a.energy, guarded ? 12 : 11);
     EXPECT_EQ(last.b.score, guarded ? 0 : 100);
-    EXPECT_EQ(count_sounds(played, "tombe.ogg"), guarded ? 0 : 1);
-    EXPECT_EQ(count_sounds(played, "cling.ogg"), 0);
+    EXPECT_EQ(count_sounds(played, assets::fall), guarded ? 0 : 1);
+    EXPECT_EQ(count_sounds(played, assets::blades_clash), 0);
     if (guarded) {
       EXPECT_EQ(last.a.posture, Posture::protegeH);
     }
@@ -115,7 +116,7 @@ TEST(Combat, ARoundFoughtToADeath) {
   EXPECT_EQ(last.b.energy, 0);
   EXPECT_EQ(last.a.score, 12 * 250);
   EXPECT_EQ(last.a.posture, Posture::vainqueurKO);
-  EXPECT_EQ(count_sounds(played, "touche.ogg"), 11);
+  EXPECT_EQ(count_sounds(played, assets::wound), 11);
 
   // B's energy went one point at a time.
   int energy = 12;

@@ -144,12 +144,12 @@ TEST(Controls, LockGates) {
   world.a.move_lock = true;
   world.a.bleeding = true;
   world.b.bleeding = true;
-  EXPECT_EQ(game::lock_gate_a(world), game::Point::machine_a);
+  EXPECT_EQ(game::lock_gate(world, fighter::Who::a), game::Point::machine_a);
   EXPECT_TRUE(world.a.bleeding);
-  EXPECT_EQ(game::lock_gate_b(world), game::Point::input_reset_b);
+  EXPECT_EQ(game::lock_gate(world, fighter::Who::b), game::Point::input_reset_b);
   EXPECT_FALSE(world.b.bleeding);
   world.a.move_lock = false;
-  EXPECT_EQ(game::lock_gate_a(world), game::Point::controls_a);
+  EXPECT_EQ(game::lock_gate(world, fighter::Who::a), game::Point::controls_a);
   EXPECT_FALSE(world.a.bleeding);
 
   // In the sorcerer encounter and the closing scene B only plays postures.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/assets.h"
 #include "scenario.h"
 
 namespace {
@@ -182,7 +183,7 @@ class AssetsLacking {
 };
 
 struct MissingCase {
-  const char* file;
+  std::string file;
   Script script;
   int boxes;                  // error boxes raised, each "258 Invalid handle"
   const char* reached;        // a line that shows the program went on
@@ -190,15 +191,17 @@ struct MissingCase {
 
 TEST(MissingPicture, RaisesTheErrorBoxAndYesGoesOn) {
   const MissingCase cases[] = {
-      {"PC/menu/icone.gif", Script().at(100).tap(Key::enter).at(300).end(), 1, "screen title_screen"},
-      {"PC/menu/quon.gif", Script().at(100).tap(Key::enter).at(300).end(), 1, "screen title_screen"},
+      {assets::window_icon, Script().at(100).tap(Key::enter).at(300).end(), 1,
+       "screen title_screen"},
+      {assets::splash, Script().at(100).tap(Key::enter).at(300).end(), 1, "screen title_screen"},
       // The stage picture: its palette cannot be copied nor the picture drawn.
-      {"PC/stage/plaine.gif", Script(to_two_player_fight()).after(100).end(), 2, "frame 2 "},
+      {assets::stage_scene("plaine"), Script(to_two_player_fight()).after(100).end(), 2,
+       "frame 2 "},
   };
   for (const MissingCase& c : cases) {
     SCOPED_TRACE(c.file);
-    const AssetsLacking assets(c.file);
-    const Played played = play(c.script, assets.root());
+    const AssetsLacking lacking(c.file);
+    const Played played = play(c.script, lacking.root());
     const auto& boxes = played.platform->error_boxes();
     ASSERT_EQ(boxes.size(), static_cast<std::size_t>(c.boxes));
     for (const auto& box : boxes) {
@@ -211,8 +214,9 @@ TEST(MissingPicture, RaisesTheErrorBoxAndYesGoesOn) {
 }
 
 TEST(MissingPicture, NoInTheErrorBoxEndsTheProgram) {
-  const AssetsLacking assets("PC/menu/quon.gif");
-  const Played played = play(Script().box(false).at(100).tap(Key::enter).at(300).end(), assets.root());
+  const AssetsLacking lacking(assets::splash);
+  const Played played =
+      play(Script().box(false).at(100).tap(Key::enter).at(300).end(), lacking.root());
   EXPECT_EQ(played.platform->error_boxes().size(), 1u);
   EXPECT_TRUE(played.lines("screen ").empty());
 }

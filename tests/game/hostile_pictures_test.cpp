@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/assets.h"
 #include "scenario.h"
 
 namespace scenario {
@@ -102,19 +103,20 @@ TEST(EnormousPicture, IsReportedAsAnInvalidHandleWhereTheGameUsesIt) {
     Bytes bytes;
   } formats[] = {{"gif", enormous_gif()}, {"png", enormous_png()}, {"bmp", enormous_bmp()}};
   const struct {
-    const char* file;
+    std::string file;
     Script script;
     const char* reached;  // a line that shows the game went on
   } places[] = {
-      {"PC/menu/titre.gif", Script(to_main_menu()).after(100).end(), "screen main_menu"},
-      {"PC/stage/plaine.gif", Script(to_two_player_fight()).after(100).end(), "frame 2 "},
-      {"PC/spritesA/marche1.gif", Script(to_two_player_fight()).after(100).end(), "frame 2 "},
+      {assets::title, Script(to_main_menu()).after(100).end(), "screen main_menu"},
+      {assets::stage_scene("plaine"), Script(to_two_player_fight()).after(100).end(), "frame 2 "},
+      {std::string(assets::fighter_a_folder) + "marche1.gif",
+       Script(to_two_player_fight()).after(100).end(), "frame 2 "},
   };
   for (const auto& format : formats) {
     for (const auto& place : places) {
       SCOPED_TRACE(std::string(format.format) + " as " + place.file);
-      const AssetsWith assets(place.file, format.bytes);
-      const Played played = play(place.script, assets.root());
+      const AssetsWith hostile(place.file, format.bytes);
+      const Played played = play(place.script, hostile.root());
       const auto& boxes = played.platform->error_boxes();
       ASSERT_FALSE(boxes.empty());
       for (const auto& box : boxes) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/pages.h"
+#include "model/assets.h"
 #include "scenario.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST(Options, SoundEffectsClearTheCreditsTheme) {
     game::World world;
     world.options.music = music;
     world.options.credits_theme = true;
-    world.media.theme_sound = p.open_sound("PC/sound/theme.ogg");
+    world.media.theme_sound = p.open_sound(assets::theme);
     EXPECT_EQ(game::sound_options(world, p), game::Screen::display_options);
     EXPECT_FALSE(world.options.music);
     EXPECT_FALSE(world.options.credits_theme);
@@ -137,11 +138,11 @@ struct PictureCase {
 // around the diagrams and beside the player and team pictures.
 TEST(InformationPages, PicturesShowWholeBesideTheirTexts) {
   const PictureCase cases[] = {
-      {"player A", Key::digit4, 0, "PC/menu/playerA.png", 0, 0},
-      {"player B", Key::digit4, 0, "PC/menu/playerB.png", 280, 0},
-      {"moving diagram", Key::digit4, 1, "PC/menu/controls1.gif", 100, 40},
-      {"fighting diagram", Key::digit4, 2, "PC/menu/controls2.gif", 100, 40},
-      {"team", Key::digit6, 0, "PC/menu/team.bmp", 0, 0},
+      {"player A", Key::digit4, 0, assets::portrait_a, 0, 0},
+      {"player B", Key::digit4, 0, assets::portrait_b, 280, 0},
+      {"moving diagram", Key::digit4, 1, assets::moving_diagram, 100, 40},
+      {"fighting diagram", Key::digit4, 2, assets::fighting_diagram, 100, 40},
+      {"team", Key::digit6, 0, assets::credits, 0, 0},
   };
   for (const PictureCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "game/frame.h"
+#include "model/assets.h"
 #include "page_overlay.h"
 #include "platform/headless/headless_platform.h"
 #include "scenario.h"
@@ -91,8 +92,7 @@ TEST(SorcerersFire, CrossesTheArenaInItsThreePictures) {
                   if (w.ladder.sorcerer_state != game::SorcererState::oui) return;
                   if (!picture_at.contains(col) || !checked.insert({col, row}).second) return;
                   SCOPED_TRACE("column " + std::to_string(col) + " row " + std::to_string(row));
-                  const std::string file =
-                      "PC/sprites/feu" + std::to_string(picture_at.at(col)) + ".gif";
+                  const std::string file = assets::fire[picture_at.at(col) - 1];
                   EXPECT_EQ(misplaced_picture(p.snapshot(), file, 8 * (col - 1), 8 * (row - 1),
                                               true),
                             0);

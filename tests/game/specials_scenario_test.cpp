@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/assets.h"
 #include "scenario.h"
 
 namespace {
@@ -28,11 +29,12 @@ Script b_walks_up_then(std::initializer_list<Key> attack) {
   return script.at(6400).end();
 }
 
-// The effects played, by file name, without the theme's loop and stop.
+// The effects played, by path, without the theme's loop and stop.
 std::vector<std::string> effects_heard(const Played& played) {
   std::vector<std::string> heard;
+  const std::string_view played_effect = "sound ";
   for (const std::string& line : played.platform->sound_log())
-    if (line.starts_with("sound ")) heard.push_back(line.substr(line.find_last_of('/') + 1));
+    if (line.starts_with(played_effect)) heard.push_back(line.substr(played_effect.size()));
   return heard;
 }
 
@@ -59,13 +61,13 @@ struct Thrown {
 // screen's, A's diagonals are told from A's facing.
 const Thrown thrown[] = {
     {"A's web spin", false, {Key::i, Key::j, Key::space}, Posture::araignee, Posture::tombe1,
-     11, 100, {"epee.ogg", "epee.ogg", "tombe.ogg"}},
+     11, 100, {assets::sword_swing, assets::sword_swing, assets::fall}},
     {"B's kick", true, {Key::down, Key::left, Key::rshift}, Posture::coupdepied,
-     Posture::tombe1, 11, 250, {"tombe.ogg", "rien.wav"}},
+     Posture::tombe1, 11, 250, {assets::fall, assets::silence_a}},
     {"A's head butt", false, {Key::i, Key::l, Key::space}, Posture::coupdetete, Posture::tombe1,
-     11, 250, {"tombe.ogg", "coupdetete.ogg"}},
+     11, 250, {assets::fall, assets::head_butt}},
     {"B's beheading spin", true, {Key::right, Key::rshift}, Posture::decapite,
-     Posture::mortdecap, 12, 500, {"epee.ogg", "decapite.ogg"}},
+     Posture::mortdecap, 12, 500, {assets::sword_swing, assets::beheading}},
 };
 
 TEST(Specials, ThrownByAPlayerLand) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "../scratch_folder.h"
+
 namespace platform {
 namespace {
 
@@ -16,22 +18,14 @@ namespace fs = std::filesystem;
 // files the test asks for.
 class AssetFolder {
  public:
-  AssetFolder()
-      : root_(fs::path(::testing::TempDir()) /
-              (std::string("headless-assets-") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-  }
-  ~AssetFolder() { fs::remove_all(root_); }
   void add(const std::string& path) {
-    fs::create_directories((root_ / path).parent_path());
-    std::ofstream(root_ / path) << "clip";
+    fs::create_directories((root_.path() / path).parent_path());
+    std::ofstream(root_.path() / path) << "clip";
   }
-  std::string root() const { return root_.string(); }
+  std::string root() const { return root_.path().string(); }
 
  private:
-  fs::path root_;
+  test_support::ScratchFolder root_{"headless-assets"};
 };
 
 // Lets the clock run a millisecond at a time and notes when each typed key

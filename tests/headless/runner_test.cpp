@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "../scratch_folder.h"
+
 namespace {
 
 struct Outcome {
@@ -30,9 +32,10 @@ Outcome run_runner(const std::string& arguments) {
 }
 
 std::string script_file(const std::string& name, const std::string& text) {
-  const auto file = std::filesystem::path(::testing::TempDir()) / name;
+  static const test_support::ScratchFolder scripts("runner-scripts");
+  const std::string file = scripts / name;
   std::ofstream(file) << text;
-  return file.string();
+  return file;
 }
 
 TEST(HeadlessRunner, TraceEndsWithTheExitLine) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../platform/fake_platform.h"
+#include "model/assets.h"
 #include "platform/font.h"
 
 namespace {
@@ -35,18 +36,17 @@ class EffectsOnThePage : public platform::testing::PlatformTest {
     p.set_palette_colour(red_index, red);
     p.clear_screen(floor_index);
     for (int n = 0; n < 3; ++n) {
-      const std::string number = std::to_string(n + 1);
-      p.add_picture("PC/sprites/gicle" + number + ".gif", solid(spurt_index[n]));
-      p.add_picture("PC/sprites/feu" + number + ".gif", solid(fire_index[n]));
+      p.add_picture(assets::neck_spurts[n], solid(spurt_index[n]));
+      p.add_picture(assets::fire[n], solid(fire_index[n]));
     }
-    p.add_picture("PC/sprites/sang.gif", solid(blood_index));
+    p.add_picture(assets::hit_blood, solid(blood_index));
     // The stage's strip keeps its own pixel values: the tree, with a
     // see-through pixel at its top-left.
     std::vector<std::uint8_t> strip(33 * 80, tree_index);
     strip[0] = red_index;
-    p.add_picture("PC/stage/plaineARBRE.gif", paletted(33, 80, strip, page_colours()));
+    p.add_picture(assets::stage_trees("plaine"), paletted(33, 80, strip, page_colours()));
     world.media.foreground_image =
-        p.load_image("PC/stage/plaineARBRE.gif", platform::LoadMode::own_palette);
+        p.load_image(assets::stage_trees("plaine"), platform::LoadMode::own_palette);
     world.a.head_row = world.b.head_row = 15;
     world.a.body_row = world.b.body_row = 18;
   }
@@ -149,7 +149,7 @@ TEST_F(EffectsOnThePage, HitBloodWhereTheBlowCameIn) {
   game::draw_blood(world, p);
   EXPECT_EQ(pixel(249, 104), blood_index);
   EXPECT_EQ(pixel(81, 137), floor_index);
-  EXPECT_EQ(world.media.effect_image, p.load_image("PC/sprites/sang.gif"));
+  EXPECT_EQ(world.media.effect_image, p.load_image(assets::hit_blood));
 }
 
 // ---- Trees -----------------------------------------------------------------------
@@ -201,11 +201,11 @@ TEST(SorcerersFire, PictureByColumn) {
     int weapon_col, sorcerer_col;
     const char* picture;  // "" for none
   } cases[] = {
-      {26, 33, "PC/sprites/feu1.gif"}, {23, 33, "PC/sprites/feu2.gif"},
-      {20, 33, "PC/sprites/feu3.gif"}, {17, 33, "PC/sprites/feu1.gif"},
-      {14, 33, "PC/sprites/feu2.gif"}, {11, 33, "PC/sprites/feu3.gif"},
-      {9, 33, "PC/sprites/feu1.gif"},  {14, 30, "PC/sprites/feu2.gif"},
-      {14, 29, ""},                    {15, 33, ""},
+      {26, 33, assets::fire[0]}, {23, 33, assets::fire[1]},
+      {20, 33, assets::fire[2]}, {17, 33, assets::fire[0]},
+      {14, 33, assets::fire[1]}, {11, 33, assets::fire[2]},
+      {9, 33, assets::fire[0]},  {14, 30, assets::fire[1]},
+      {14, 29, ""},              {15, 33, ""},
       {34, 33, ""},
   };
   for (const Case& c : cases) {

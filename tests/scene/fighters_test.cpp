@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../platform/fake_platform.h"
+#include "model/assets.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ TEST(SpriteTable, PictureAndVariantOfEachFrameName) {
     const auto a = game::sprite_entry(Who::a, c.frame);
     const auto b = game::sprite_entry(Who::b, c.frame);
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->file, std::string("PC/spritesA/") + c.picture);
-    EXPECT_EQ(b->file, std::string("PC/spritesB/") + c.picture);
+    EXPECT_EQ(a->file, std::string(assets::fighter_a_folder) + c.picture);
+    EXPECT_EQ(b->file, std::string(assets::fighter_b_folder) + c.picture);
     EXPECT_EQ(a->variant, c.a);
     EXPECT_EQ(b->variant, c.b);
   }
@@ -72,9 +73,9 @@ TEST(SpriteTable, FramesWithoutAnEntry) {
   EXPECT_FALSE(game::sprite_entry(Who::a, F::ysmera));
   const auto princess = game::sprite_entry(Who::b, F::ysmera);
   ASSERT_TRUE(princess);
-  EXPECT_EQ(princess->file, "PC/sprites/ysmera.gif");
+  EXPECT_EQ(princess->file, assets::princess);
   EXPECT_EQ(princess->variant, V::inverse);
-  EXPECT_EQ(game::sprite_entry(Who::b, F::sorcier2)->file, "PC/sprites/thulk2.gif");
+  EXPECT_EQ(game::sprite_entry(Who::b, F::sorcier2)->file, assets::sorcerer_2);
 }
 
 TEST(SpriteTable, PlacementOfEachVariant) {
@@ -128,8 +129,8 @@ class FightersOnThePage : public platform::testing::PlatformTest {
     p.set_palette_colour(floor_index, 0xFF808080);
     p.clear_screen(floor_index);
     for (const char* picture : {"debout.gif", "touche2.gif", "assis2.gif"}) {
-      p.add_picture(std::string("PC/spritesA/") + picture, figure(blue));
-      p.add_picture(std::string("PC/spritesB/") + picture, figure(green));
+      p.add_picture(std::string(assets::fighter_a_folder) + picture, figure(blue));
+      p.add_picture(std::string(assets::fighter_b_folder) + picture, figure(green));
     }
     world.a.head_row = world.b.head_row = 15;
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../platform/fake_platform.h"
+#include "model/assets.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ class AfterDeath : public platform::testing::PlatformTest {
       p.add_picture(game::head_picture(n), on_red(8, 8, blue));
       p.add_picture(game::goblin_picture(n), goblin());
     }
-    p.add_picture("PC/spritesA/teteombre.gif", on_red(8, 4, green));
-    std::filesystem::create_directories(root_ / "PC/sound");
-    std::ofstream(root_ / "PC/sound/tete.ogg") << "sound";
+    p.add_picture(assets::head_shadow, on_red(8, 4, green));
+    std::filesystem::create_directories((root_ / assets::head_bounce).parent_path());
+    std::ofstream(root_ / assets::head_bounce) << "sound";
     world.round.frame_clock = 1000;
     world.a.move_start = world.b.move_start = 1000;
     world.effects.goblin_x = 23;
@@ -94,7 +95,7 @@ class AfterDeath : public platform::testing::PlatformTest {
     world.effects.head_x = x;
     world.effects.head_y = 164;
     world.effects.head_frame = 3;
-    world.media.shadow_image = p.load_image("PC/spritesA/teteombre.gif");
+    world.media.shadow_image = p.load_image(assets::head_shadow);
   }
 
   Clock scene_clock() const { return world.round.frame_clock - world.a.move_start; }

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "../scratch_folder.h"
 #include "platform/input.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -56,7 +57,8 @@ std::vector<std::string> drain_typed(Platform& p) {
 
 class SdlBackend : public testing::Test {
  protected:
-  const std::string folder = testing::TempDir();
+  const test_support::ScratchFolder scratch{"sdl-backend"};
+  const std::string folder = scratch.path().string();
   SdlPlatform platform{folder};
 };
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "../scratch_folder.h"
 #include "platform/decode/picture_files.h"
 
 namespace {
@@ -22,7 +23,8 @@ using platform::DecodedPicture;
 using Bytes = std::vector<std::uint8_t>;
 
 std::string temp_file(const std::string& name) {
-  return (std::filesystem::path(testing::TempDir()) / name).string();
+  static const test_support::ScratchFolder scratch("decode");
+  return scratch / name;
 }
 
 void write_file(const std::string& file, const Bytes& bytes) {

@@ -7,6 +7,7 @@
 
 #include "families.h"
 #include "fight_colours.h"
+#include "model/assets.h"
 #include "paint.h"
 
 namespace assetgen {
@@ -103,10 +104,10 @@ IndexedImage fire(int phase) {
 
 void make_effects(const std::string& root) {
   for (int phase = 1; phase <= 3; ++phase) {
-    write_gif(root, "PC/sprites/gicle" + std::to_string(phase) + ".gif", spurt(phase));
-    write_gif(root, "PC/sprites/feu" + std::to_string(phase) + ".gif", fire(phase));
+    write_gif(root, assets::neck_spurts[phase - 1], spurt(phase));
+    write_gif(root, assets::fire[phase - 1], fire(phase));
   }
-  write_gif(root, "PC/sprites/sang.gif", hit_blood());
+  write_gif(root, assets::hit_blood, hit_blood());
 }
 
 }  // namespace assetgen

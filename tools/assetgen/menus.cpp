@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "families.h"
+#include "model/assets.h"
 #include "paint.h"
 #include "platform/vga_palette.h"
 
@@ -274,14 +275,14 @@ IndexedImage team() {
 }  // namespace
 
 void make_menus(const std::string& root) {
-  write_gif(root, "PC/menu/quon.gif", splash());
-  write_gif(root, "PC/menu/titre.gif", title());
-  write_gif(root, "PC/menu/icone.gif", icon());
-  write_png(root, "PC/menu/playerA.png", portrait(vga::blue, vga::blue_light, vga::blue_dark, false));
-  write_png(root, "PC/menu/playerB.png", portrait(vga::green, vga::green_light, vga::green_dark, true));
-  write_gif(root, "PC/menu/controls1.gif", controls(false));
-  write_gif(root, "PC/menu/controls2.gif", controls(true));
-  write_bmp(root, "PC/menu/team.bmp", team());
+  write_gif(root, assets::splash, splash());
+  write_gif(root, assets::title, title());
+  write_gif(root, assets::window_icon, icon());
+  write_png(root, assets::portrait_a, portrait(vga::blue, vga::blue_light, vga::blue_dark, false));
+  write_png(root, assets::portrait_b, portrait(vga::green, vga::green_light, vga::green_dark, true));
+  write_gif(root, assets::moving_diagram, controls(false));
+  write_gif(root, assets::fighting_diagram, controls(true));
+  write_bmp(root, assets::credits, team());
 }
 
 }  // namespace assetgen

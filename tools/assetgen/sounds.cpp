@@ -5,6 +5,7 @@
 #include <span>
 
 #include "families.h"
+#include "model/assets.h"
 #include "sound_io.h"
 #include "sounds_theme.h"
 
@@ -33,17 +34,17 @@ struct Effect {
 };
 
 const std::vector<Effect> effects = {
-    {"epee.ogg", {{Kind::whoosh, 0, 0.30, 500, 2600, 1.0}}},
-    {"cling.ogg", {{Kind::ring, 0, 0.9, 1180, 0, 1.0}, {Kind::whoosh, 0, 0.03, 5000, 7000, 0.5}}},
-    {"touche.ogg", {{Kind::thud, 0, 0.25, 150, 60, 1.0}, {Kind::rumble, 0, 0.2, 1000, 300, 0.8}}},
-    {"tombe.ogg",
+    {assets::sword_swing, {{Kind::whoosh, 0, 0.30, 500, 2600, 1.0}}},
+    {assets::blades_clash, {{Kind::ring, 0, 0.9, 1180, 0, 1.0}, {Kind::whoosh, 0, 0.03, 5000, 7000, 0.5}}},
+    {assets::wound, {{Kind::thud, 0, 0.25, 150, 60, 1.0}, {Kind::rumble, 0, 0.2, 1000, 300, 0.8}}},
+    {assets::fall,
      {{Kind::thud, 0, 0.35, 95, 40, 1.0}, {Kind::rumble, 0, 0.5, 500, 150, 0.9},
       {Kind::thud, 0.13, 0.3, 75, 35, 0.6}}},
-    {"tete.ogg", {{Kind::thud, 0, 0.13, 330, 180, 1.0}, {Kind::rumble, 0, 0.05, 1600, 800, 0.4}}},
-    {"coupdetete.ogg",
+    {assets::head_bounce, {{Kind::thud, 0, 0.13, 330, 180, 1.0}, {Kind::rumble, 0, 0.05, 1600, 800, 0.4}}},
+    {assets::head_butt,
      {{Kind::thud, 0, 0.2, 170, 70, 1.0}, {Kind::whoosh, 0, 0.05, 2600, 1400, 0.7},
       {Kind::rumble, 0, 0.15, 700, 300, 0.5}}},
-    {"decapite.ogg",
+    {assets::beheading,
      {{Kind::whoosh, 0, 0.18, 1500, 5200, 0.8}, {Kind::rumble, 0.08, 0.35, 1300, 250, 0.9},
       {Kind::thud, 0.08, 0.3, 120, 50, 0.8}}},
 };
@@ -99,12 +100,12 @@ Samples synthesise(const Effect& effect) {
 }  // namespace
 
 void make_sounds(const std::string& root) {
-  for (const Effect& effect : effects) write_ogg(root, std::string("PC/sound/") + effect.file, synthesise(effect));
+  for (const Effect& effect : effects) write_ogg(root, effect.file, synthesise(effect));
   // The silences are played only to cut the effect still sounding.
-  write_ogg(root, "PC/sound/nothing.ogg", silence(0.1));
-  write_ogg(root, "PC/sound/rien.ogg", silence(0.1));
-  write_wav(root, "PC/sound/rien.wav", silence(0.1));
-  write_ogg(root, "PC/sound/theme.ogg", sound::theme());
+  write_ogg(root, assets::effect_cut, silence(0.1));
+  write_ogg(root, assets::silence_b, silence(0.1));
+  write_wav(root, assets::silence_a, silence(0.1));
+  write_ogg(root, assets::theme, sound::theme());
 }
 
 }  // namespace assetgen

@@ -6,6 +6,7 @@
 
 #include "families.h"
 #include "fight_colours.h"
+#include "model/assets.h"
 #include "paint.h"
 #include "stage_palettes.h"
 #include "stages.h"
@@ -158,7 +159,7 @@ IndexedImage one_player_panel() {
 
 void make_stages(const std::string& root) {
   const IndexedImage panel = one_player_panel();
-  write_gif(root, "PC/stage/1PLR.gif", panel);
+  write_gif(root, assets::one_player_plaque, panel);
   for (const Scenery& scenery : sceneries) {
     IndexedImage stage(320, 200, palette_of(scenery));
     scenery.backdrop(stage);
@@ -166,10 +167,9 @@ void make_stages(const std::string& root) {
     energy_fields(stage);
     score_plaque(stage);
     const IndexedImage floor = crop(stage, floor_left, band_top, 320 - floor_left, band_height);
-    const std::string stem = "PC/stage/" + std::string(scenery.name);
-    write_gif(root, stem + ".gif", stage);
-    write_gif(root, stem + "FOND.gif", floor);
-    write_gif(root, stem + "ARBRE.gif", strip);
+    write_gif(root, assets::stage_scene(scenery.name), stage);
+    write_gif(root, assets::stage_floor(scenery.name), floor);
+    write_gif(root, assets::stage_trees(scenery.name), strip);
     add_sheet_panel(std::string(scenery.name) + " fight view", fight_view(stage, floor, strip, panel));
     add_sheet_panel(std::string(scenery.name) + " end game view", end_game_view(stage));
   }

@@ -4,6 +4,7 @@
 
 #include "../fight_colours.h"
 #include "body.h"
+#include "model/assets.h"
 #include "warrior.h"
 
 namespace assetgen::figures {
@@ -35,11 +36,11 @@ std::vector<NamedPicture> severed_head_pictures() {
     const double a = (tilt + 180) * 3.14159265358979 / 180;
     const Vec neck = centre + Vec{std::sin(a), std::cos(a)} * 4.2;
     canvas.draw({Part{Capsule{neck, neck, 1.6, 1.6}, Paint{fight::blood, fight::blood, fight::blood, 0, false}}});
-    pictures.push_back({"PC/spritesA/tetedecap" + std::to_string(phase) + ".gif", canvas.image()});
+    pictures.push_back({assets::severed_head(phase), canvas.image()});
   }
   Canvas shadow(12, 4, fight::key_red);
   shadow.draw({Part{Capsule{{3, 2}, {9, 2}, 1.6, 1.6}, Paint{fight::black, fight::black, fight::black, 0, false}}});
-  pictures.push_back({"PC/spritesA/teteombre.gif", shadow.image()});
+  pictures.push_back({assets::head_shadow, shadow.image()});
   return pictures;
 }
 
@@ -56,8 +57,8 @@ std::vector<NamedPicture> sorcerer_pictures() {
   const Pose casting{.x = 24, .turn = 180, .spine = 174, .head = 168, .right_upper = 100, .right_fore = 92,
                      .left_upper = -30, .left_fore = 20, .right_thigh = 14, .right_shin = 0, .left_thigh = -12,
                      .left_shin = 0, .hold = no_sword};
-  return {{"PC/sprites/thulk1.gif", draw_posed(40, 80, build, look, standing)},
-          {"PC/sprites/thulk2.gif", draw_posed(40, 80, build, look, casting)}};
+  return {{assets::sorcerer_1, draw_posed(40, 80, build, look, standing)},
+          {assets::sorcerer_2, draw_posed(40, 80, build, look, casting)}};
 }
 
 std::vector<NamedPicture> princess_pictures() {
@@ -71,7 +72,7 @@ std::vector<NamedPicture> princess_pictures() {
   const Pose waiting{.x = 20, .y = 54, .turn = 180, .spine = 180, .head = 170, .right_upper = 60, .right_fore = 130,
                      .left_upper = 15, .left_fore = 60, .right_thigh = 6, .right_shin = 0, .left_thigh = -6,
                      .left_shin = 0, .hold = no_sword};
-  return {{"PC/sprites/ysmera.gif", draw_posed(40, 80, build, look, waiting)}};
+  return {{assets::princess, draw_posed(40, 80, build, look, waiting)}};
 }
 
 std::vector<NamedPicture> goblin_pictures() {
@@ -106,13 +107,12 @@ std::vector<NamedPicture> goblin_pictures() {
   laugh_bent.right_thigh = 30, laugh_bent.right_shin = -10, laugh_bent.left_thigh = -10, laugh_bent.left_shin = -15;
   const Pose poses[] = {step(30, 0, -25, -15, 30, 0), step(5, -5, 20, -40, 0, 1), step(-25, -15, 30, 0, -30, 0),
                         step(20, -40, 5, -5, 0, 1), laugh_back, laugh_bent};
-  const char* names[] = {"gnome1", "gnome2", "gnome3", "gnome4", "gnomerire1", "gnomerire2"};
   std::vector<NamedPicture> pictures;
   for (int i = 0; i < 6; ++i) {
     IndexedImage image = draw_posed(30, 32, build, look, poses[i]);
     // The game sets no see-through colour for the goblin: the file's own serves.
     image.transparent = fight::key_red;
-    pictures.push_back({std::string("PC/sprites/") + names[i] + ".gif", image});
+    pictures.push_back({assets::goblin[i], image});
   }
   return pictures;
 }

@@ -1,6 +1,7 @@
 #include "../families.h"
 #include "../fight_colours.h"
 #include "creatures.h"
+#include "model/assets.h"
 #include "sheet.h"
 #include "warrior.h"
 
@@ -10,10 +11,11 @@ void make_figures(const std::string& root) {
   using namespace figures;
   for (char fighter : {'A', 'B'}) {
     const Look look = warrior_look(fighter);
+    const std::string folder = fighter == 'A' ? assets::fighter_a_folder : assets::fighter_b_folder;
     PictureSet drawn;
     for (const FighterPicture& picture : fighter_pictures()) {
       drawn[picture.name] = draw_fighter_picture(picture, look);
-      write_gif(root, std::string("PC/sprites") + fighter + "/" + picture.name, drawn[picture.name]);
+      write_gif(root, folder + picture.name, drawn[picture.name]);
     }
     if (fighter == 'A') add_move_strips(drawn);
     add_strike_panels(drawn, fighter);

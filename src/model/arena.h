@@ -1,0 +1,28 @@
+// The named places and lengths of a fight that several parts of the game
+// share. A column is a text column (8 pixels), the left edge of a fighter's
+// 40-pixel cell.
+#pragma once
+
+namespace game {
+
+// The columns a fighter's cell is held within while the fight is on.
+inline constexpr int first_column_in_play = 4;
+inline constexpr int last_column_in_play = 33;
+
+// The edges of the stage, where the fighters walk in from and off to: the
+// column limits while anyone walks in or off.
+inline constexpr int left_edge_column = 1;
+inline constexpr int right_edge_column = 39;
+
+// Where the sorcerer stands, between his casts, at the far end of the arena.
+inline constexpr int sorcerer_column = 33;
+
+// The one-player ladder's levels run from 0 to this, the last guardian; the
+// sorcerer waits after it.
+inline constexpr int last_ladder_level = 7;
+
+// The two-player timer at the start of a round, in units of 101 frames
+// (about a second each).
+inline constexpr int round_time = 60;
+
+}  // namespace game
