@@ -143,7 +143,7 @@ TEST(BeheadingVictory, PoseHeldWhileTheHeadFlies) {
 std::vector<World> play_from(World w, int frames, platform::HeadlessPlatform& p) {
   std::vector<World> seen;
   p.run([&](platform::Platform& platform) {
-    game::stage_setup(w, platform);
+    game::set_up_stage(w, platform);
     game::Point at = game::Point::frame_top;
     while (int(seen.size()) < frames && at != game::Point::main_menu) {
       if (at == game::Point::frame_end) seen.push_back(w);
@@ -158,7 +158,7 @@ World one_player_round() {
   w.round.game_mode = game::GameMode::solo;
   w.round.stage = game::Stage::arene;
   w.round.timer = 60;
-  game::round_setup(w);
+  game::set_up_round(w);
   w.round.walk_in = false;
   w.round.frame_clock = 500;
   return w;
