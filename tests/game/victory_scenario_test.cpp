@@ -12,6 +12,7 @@
 
 #include "game/frame.h"
 #include "game/round_setup.h"
+#include "scene/head_goblin.h"
 #include "scenario.h"
 
 namespace {
@@ -83,7 +84,7 @@ TEST(KnockOutVictory, FromTheDeathToTheGoblinInEitherFightersHands) {
     const World* goblin = first(played.frames, [](const World& w) { return w.effects.goblin_phase; });
     ASSERT_TRUE(goblin);
     EXPECT_EQ(goblin->round.frame_clock, died + (a_wins ? 463 : 461));
-    EXPECT_EQ(goblin->a.move_start, goblin->round.frame_clock);
+    EXPECT_EQ(game::death_scene_clock(*goblin), 0);
     EXPECT_EQ(winner(*goblin).posture, Posture::vainqueurKO);
     EXPECT_EQ(winner(*goblin).frame_name, F::vainqueur1);
     EXPECT_EQ(body(*goblin).frame_name, F::mort4);
