@@ -14,7 +14,7 @@ void run_program(platform::Platform& p, const FrameWatcher& watch) {
   for (;;) {
     switch (at) {
       case Screen::title_screen: at = title_screen(world, p); break;
-      case Screen::main_menu: at = main_menu(world, p); break;
+      case Screen::main_menu: at = show_main_menu(world, p); break;
       case Screen::stage_choice: at = stage_choice(world, p); break;
       case Screen::round_setup:
         run_fight(world, p, watch);

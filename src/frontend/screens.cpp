@@ -109,7 +109,7 @@ Screen title_screen(World& w, Platform& p) {
   return Screen::main_menu;
 }
 
-Screen main_menu(World& w, Platform& p) {
+Screen show_main_menu(World& w, Platform& p) {
   trace_screen(p, Screen::main_menu);
   p.set_screen_mode(ScreenMode::colours_256);
   p.clear_screen(0);

@@ -22,7 +22,7 @@ KORVALEN_VOCABULARY(Screen, KORVALEN_SCREENS)
 void start_up(World& world, platform::Platform& p);
 
 Screen title_screen(World& world, platform::Platform& p);
-Screen main_menu(World& world, platform::Platform& p);
+Screen show_main_menu(World& world, platform::Platform& p);
 Screen stage_choice(World& world, platform::Platform& p);
 [[noreturn]] void program_end(platform::Platform& p);
 

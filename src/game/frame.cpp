@@ -12,10 +12,11 @@ using platform::Platform;
 
 constexpr char esc = 27;
 
-Point set_up_round(World& world, Platform& p) {
-  round_setup(world);
+// The fighters' and the round's starting values, then the stage.
+Point begin_round(World& world, Platform& p) {
+  set_up_round(world);
   if (p.tracing()) p.trace(round_trace_line(world));
-  stage_setup(world, p);
+  set_up_stage(world, p);
   return Point::frame_top;
 }
 
@@ -42,21 +43,21 @@ Point leave_on_esc(World& world, Platform& p) {
 
 Point run_step(Point at, World& world, Platform& p) {
   switch (at) {
-    case Point::frame_top: return frame_top(world, p);
-    case Point::sorcerer_checks: return sorcerer_checks(world, p);
-    case Point::controls_a: return controls_a(world, p);
-    case Point::machine_a: return machine_a(world, p);
-    case Point::turn_b: return turn_b(world, p);
-    case Point::input_reset_b: return input_reset_b(world, p);
-    case Point::machine_b: return machine_b(world, p);
-    case Point::push_apart: return push_apart(world, p);
-    case Point::head_flight: return head_flight(world, p);
-    case Point::goblin_phase_entry: return goblin_phase_entry(world, p);
-    case Point::draw_frame: return draw_frame(world, p);
-    case Point::panel_numbers: return panel_numbers(world, p);
-    case Point::round_decision: return round_decision(world, p);
-    case Point::frame_end: return frame_end(world, p);
-    case Point::round_setup: return set_up_round(world, p);
+    case Point::frame_top: return count_frame_and_apply_round_rules(world, p);
+    case Point::sorcerer_checks: return test_fire_or_react_a(world, p);
+    case Point::controls_a: return choose_move_from_controls_a(world, p);
+    case Point::machine_a: return run_machine_a(world, p);
+    case Point::turn_b: return start_turn_b(world, p);
+    case Point::input_reset_b: return choose_move_from_controls_b(world, p);
+    case Point::machine_b: return run_machine_b(world, p);
+    case Point::push_apart: return keep_fighters_apart(world, p);
+    case Point::head_flight: return fly_severed_head(world, p);
+    case Point::goblin_phase_entry: return step_goblin(world, p);
+    case Point::draw_frame: return end_pause_and_draw_floor(world, p);
+    case Point::panel_numbers: return count_down_and_draw_fighters(world, p);
+    case Point::round_decision: return decide_round_and_draw_goblin(world, p);
+    case Point::frame_end: return present_frame(world, p);
+    case Point::round_setup: return begin_round(world, p);
     case Point::main_menu: break;
   }
   return Point::main_menu;
@@ -70,7 +71,7 @@ void run_fight(World& world, Platform& p, const FrameWatcher& watch) {
   }
 }
 
-Point frame_end(World& world, Platform& p) {
+Point present_frame(World& world, Platform& p) {
   if (p.tracing()) p.trace(frame_trace_line(world));
   p.show_frame();
   p.limit_rate(100);

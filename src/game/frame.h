@@ -27,8 +27,8 @@ namespace game {
   X(push_apart)         /* the fighters kept apart and inside the arena */       \
   X(head_flight)        /* a severed head's flight */                            \
   X(goblin_phase_entry) /* the goblin's steps */                                 \
-  X(draw_frame)         /* the drawing: floor, end of pause, panel, timer */     \
-  X(panel_numbers)      /* the panel's numbers, the fighters, blood, the head */ \
+  X(draw_frame)         /* the end of the pause; the floor, the panel's erasers */ \
+  X(panel_numbers)      /* the timer; the panel, the fighters, blood, the head */ \
   X(round_decision)     /* the decision of the round; goblin, trees, fire */     \
   X(frame_end)          /* present, pace, one typed key */                       \
   X(round_setup)        /* a new round */                                        \
@@ -47,24 +47,26 @@ void run_fight(World& world, platform::Platform& p, const FrameWatcher& watch = 
 // Runs the step at a fixed point; returns the point to go on at.
 Point run_step(Point at, World& world, platform::Platform& p);
 
-// The steps, one per fixed point. Each returns the point to go on at.
-Point frame_top(World& world, platform::Platform& p);
-Point sorcerer_checks(World& world, platform::Platform& p);
-Point controls_a(World& world, platform::Platform& p);
-Point machine_a(World& world, platform::Platform& p);
-Point turn_b(World& world, platform::Platform& p);
-Point input_reset_b(World& world, platform::Platform& p);
-Point machine_b(World& world, platform::Platform& p);
-Point push_apart(World& world, platform::Platform& p);
-Point head_flight(World& world, platform::Platform& p);
-Point goblin_phase_entry(World& world, platform::Platform& p);
-Point draw_frame(World& world, platform::Platform& p);
-Point panel_numbers(World& world, platform::Platform& p);
-Point round_decision(World& world, platform::Platform& p);
-Point frame_end(World& world, platform::Platform& p);
+// The steps, one per fixed point, named for what they do. Each returns the
+// point to go on at. The steps at the drawing's points first update the
+// records, then draw from them.
+Point count_frame_and_apply_round_rules(World& world, platform::Platform& p);  // frame_top
+Point test_fire_or_react_a(World& world, platform::Platform& p);               // sorcerer_checks
+Point choose_move_from_controls_a(World& world, platform::Platform& p);        // controls_a
+Point run_machine_a(World& world, platform::Platform& p);                      // machine_a
+Point start_turn_b(World& world, platform::Platform& p);                       // turn_b
+Point choose_move_from_controls_b(World& world, platform::Platform& p);        // input_reset_b
+Point run_machine_b(World& world, platform::Platform& p);                      // machine_b
+Point keep_fighters_apart(World& world, platform::Platform& p);                // push_apart
+Point fly_severed_head(World& world, platform::Platform& p);                   // head_flight
+Point step_goblin(World& world, platform::Platform& p);                        // goblin_phase_entry
+Point end_pause_and_draw_floor(World& world, platform::Platform& p);           // draw_frame
+Point count_down_and_draw_fighters(World& world, platform::Platform& p);       // panel_numbers
+Point decide_round_and_draw_goblin(World& world, platform::Platform& p);       // round_decision
+Point present_frame(World& world, platform::Platform& p);                      // frame_end
 
 // Fighter A's reaction to B's weapon point, ending at A's lock gate; reached
 // from the sorcerer checks outside the sorcerer encounter.
-Point reaction_a(World& world, platform::Platform& p);
+Point react_a(World& world, platform::Platform& p);
 
 }  // namespace game

@@ -28,7 +28,7 @@ Stage other_stage_of_pair(Stage stage) {
 
 void begin_pause(World& w) {
   w.round.round_pause = true;
-  w.a.move_start = w.round.frame_clock;  // the pause is timed on fighter A's clock
+  start_pause_clock(w);
 }
 
 // After a decided round: the pause, then on the frame after it the advance
@@ -250,15 +250,15 @@ Point top_of_frame_rules(World& world, Platform& p) {
   return Point::sorcerer_checks;
 }
 
-Point frame_top(World& world, Platform& p) {
+Point count_frame_and_apply_round_rules(World& world, Platform& p) {
   world.round.frame_clock += 1;
   return top_of_frame_rules(world, p);
 }
 
 // In the sorcerer encounter the fire is the only thing that can touch
 // fighter A: its test takes the place of A's reaction.
-Point sorcerer_checks(World& world, Platform& p) {
-  if (world.ladder.sorcerer_state != SorcererState::oui) return reaction_a(world, p);
+Point test_fire_or_react_a(World& world, Platform& p) {
+  if (world.ladder.sorcerer_state != SorcererState::oui) return react_a(world, p);
   const Fighter& a = world.a;
   const bool at_the_left_edge = a.column <= 6;  // where the fire cannot reach him
   if (!at_the_left_edge && (fire_touches(a.neck_col, a.neck_row, world.b) ||
@@ -272,22 +272,26 @@ Point sorcerer_checks(World& world, Platform& p) {
   return Point::controls_a;
 }
 
-void end_of_pause(World& world) {
+Clock pause_clock(const World& world) { return world.round.frame_clock - world.a.move_start; }
+
+void start_pause_clock(World& world) { world.a.move_start = world.round.frame_clock; }
+
+void end_pause(World& world) {
   RoundState& round = world.round;
   if (!round.round_pause) return;
-  const Clock start = world.a.move_start;
-  if (round.frame_clock > start + 110) {
+  const Clock paused = pause_clock(world);
+  if (paused > 110) {
     // The winner is put back at its edge for the next round's walk-in.
     if (is_dead(world.b.posture)) world.a.column = left_edge_column;
     if (is_dead(world.a.posture)) world.b.column = right_edge_column;
   }
-  if (round.frame_clock > start + 111) {
+  if (paused > 111) {
     round.round_pause = false;
     round.round_pause_done = true;
   }
 }
 
-void timer_step(World& world) {
+void count_down_timer(World& world) {
   if (is_dead(world.a.posture) || is_dead(world.b.posture)) return;
   RoundState& round = world.round;
   if (round.frame_clock > round.timer_tick + 100) {  // one unit every 101 frames

@@ -1,5 +1,5 @@
 // The rules of a round's phases: those tested at the top of every frame, and
-// the three that run at their places inside the drawing of the frame.
+// the three that run at their places among the drawing of the frame.
 #pragma once
 
 #include <optional>
@@ -12,12 +12,20 @@ namespace game {
 // where the frame goes on. None jumping: on to the sorcerer checks.
 Point top_of_frame_rules(World& world, platform::Platform& p);
 
-// After the floor strip: the end of the pause after a decided round.
-void end_of_pause(World& world);
+// The pause after a decided round is timed on fighter A's move start, which
+// its rules set when it begins, whoever won. That is safe: every frame of the
+// pause goes from the round rules straight to A's state machine, skipping
+// A's reaction, controls and move choice, so A starts no new move while it
+// runs; A's block runs on, timed from the pause's start.
+Clock pause_clock(const World& world);
+void start_pause_clock(World& world);
+
+// Before the floor strip is drawn: the end of the pause after a decided round.
+void end_pause(World& world);
 
 // Between the panel's erasers and its numbers: the two-player timer's step
 // and the time-out. Nothing counts while a fighter lies dead.
-void timer_step(World& world);
+void count_down_timer(World& world);
 
 // Once the goblin has left the screen: the round goes to the survivor.
 void decide_round(World& world);

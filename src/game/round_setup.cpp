@@ -39,7 +39,7 @@ void set_up_fighter(Fighter& f, int column, int weapon_col, int zone_col) {
 
 }  // namespace
 
-void round_setup(World& world) {
+void set_up_round(World& world) {
   // A stands at the left edge facing right, B at the right facing left.
   set_up_fighter(world.a, left_edge_column, 15, left_edge_column + 4);
   world.a.move_start = 1;  // B's move start carries over: B's moves set their own
@@ -71,7 +71,7 @@ void round_setup(World& world) {
   effects.laugh_done = false;
 }
 
-void stage_setup(World& world, platform::Platform& p) {
+void set_up_stage(World& world, platform::Platform& p) {
   using platform::LoadMode;
   p.set_screen_mode(platform::ScreenMode::colours_16);
   p.clear_screen(0);

@@ -9,9 +9,9 @@ namespace game {
 
 // Gives both fighters and the round their starting values. The scores, the
 // stage, the game mode, the timer and the ladder carry over from round to round.
-void round_setup(World& world);
+void set_up_round(World& world);
 
 // Switches to the fight's 16-colour page and draws the stage and its panel.
-void stage_setup(World& world, platform::Platform& p);
+void set_up_stage(World& world, platform::Platform& p);
 
 }  // namespace game

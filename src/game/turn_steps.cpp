@@ -13,13 +13,13 @@ using platform::Platform;
 
 // Fighter A's reaction to B's weapon point: a blow that lands hands A's
 // turn straight to its state machine. Otherwise A's lock gate.
-Point reaction_a(World& world, Platform&) {
+Point react_a(World& world, Platform&) {
   if (fighter::react_to_blow(world, fighter::Who::a)) return Point::machine_a;
   return lock_gate(world, fighter::Who::a);
 }
 
 // Fighter A's controls, then A's move choice.
-Point controls_a(World& world, Platform& p) {
+Point choose_move_from_controls_a(World& world, Platform& p) {
   read_controls_a(world, p);
   return choose_move_a(world, p);
 }
@@ -39,11 +39,11 @@ Point after_machine(fighter::Who who, World& world, Platform& p) {
 }  // namespace
 
 // Fighter A's state machine; it ends A's turn.
-Point machine_a(World& world, Platform& p) { return after_machine(fighter::Who::a, world, p); }
+Point run_machine_a(World& world, Platform& p) { return after_machine(fighter::Who::a, world, p); }
 
 // The start of B's turn: B's reaction to A's weapon point, then B's lock gate.
 // In the sorcerer encounter and the closing scene B only plays its postures.
-Point turn_b(World& world, Platform&) {
+Point start_turn_b(World& world, Platform&) {
   if (b_only_plays_postures(world)) return Point::machine_b;
   if (fighter::react_to_blow(world, fighter::Who::b)) return Point::machine_b;
   return lock_gate(world, fighter::Who::b);
@@ -51,17 +51,17 @@ Point turn_b(World& world, Platform&) {
 
 // Fighter B's controls (the computer's in the one-player game), then B's
 // move choice.
-Point input_reset_b(World& world, Platform& p) {
+Point choose_move_from_controls_b(World& world, Platform& p) {
   reset_controls_b(world);
   if (world.round.game_mode == GameMode::vs) read_controls_b(world, p);
   return choose_move_b(world, p);
 }
 
 // Fighter B's state machine; it ends B's turn.
-Point machine_b(World& world, Platform& p) { return after_machine(fighter::Who::b, world, p); }
+Point run_machine_b(World& world, Platform& p) { return after_machine(fighter::Who::b, world, p); }
 
 // The push-apart rule and the column limits.
-Point push_apart(World& world, Platform&) {
+Point keep_fighters_apart(World& world, Platform&) {
   keep_apart(world);
   return Point::head_flight;
 }

@@ -29,27 +29,24 @@ constexpr std::array<SpurtStep, 6> spurt_steps = {{
     {assets::neck_spurts[2], 8, false},
 }};
 
-void draw_spurt(const Fighter& body, World& w, Platform& p) {
+void draw_spurt(const Fighter& body, Platform& p) {
   if (body.posture != Posture::mortdecap && body.posture != Posture::mortdecapR) return;
   const int step = body.neck_spurt_frame;  // 0: between spurts
   if (step < 1 || step > int(spurt_steps.size())) return;
   const SpurtStep& spurt = spurt_steps[step - 1];
   const int x = 8 * (body.column - 1) + spurt.past_cell_edge;
   const int y = spurt.from_neck ? 8 * (body.head_row - 2) : 8 * (body.body_row - 3) - 2;
-  w.media.effect_image = p.load_image(spurt.picture);
-  p.draw_image(w.media.effect_image, x, y);
+  p.draw_image(p.load_image(spurt.picture), x, y);
 }
 
 // The blood shows where the blow came in: just above the attacker's weapon
 // row, following it as the attacker's arm comes back. Fighter B's lies one
 // cell further right within its cell than fighter A's.
-void draw_hit_blood(const Fighter& victim, int cells_in, const Fighter& attacker, World& w,
-                    Platform& p) {
+void draw_hit_blood(const Fighter& victim, int cells_in, const Fighter& attacker, Platform& p) {
   if (!victim.bleeding) return;
   const int column = victim.column + cells_in;
   const int row = attacker.weapon_row - 1;
-  w.media.effect_image = p.load_image(assets::hit_blood);
-  p.draw_image(w.media.effect_image, 8 * column, 8 * row);
+  p.draw_image(p.load_image(assets::hit_blood), 8 * column, 8 * row);
 }
 
 // ---- The foreground ----------------------------------------------------------------
@@ -90,11 +87,11 @@ void print_on_bar(Platform& p, int column, std::string_view text) {
 
 }  // namespace
 
-void draw_blood(World& world, Platform& p) {
-  draw_spurt(world.a, world, p);
-  draw_spurt(world.b, world, p);
-  draw_hit_blood(world.a, 0, world.b, world, p);
-  draw_hit_blood(world.b, 1, world.a, world, p);
+void draw_blood(const World& world, Platform& p) {
+  draw_spurt(world.a, p);
+  draw_spurt(world.b, p);
+  draw_hit_blood(world.a, 0, world.b, p);
+  draw_hit_blood(world.b, 1, world.a, p);
 }
 
 void draw_foreground_trees(const World& world, Platform& p) {
@@ -114,7 +111,7 @@ std::optional<std::string> fire_picture(int weapon_col, int sorcerer_col) {
   return std::nullopt;
 }
 
-void draw_sorcerer_fire(World& world, Platform& p) {
+void draw_sorcerer_fire(const World& world, Platform& p) {
   const Fighter& sorcerer = world.b;
   if (world.ladder.sorcerer_state != SorcererState::oui) return;
   if (world.ladder.game_result != GameResult::encours) return;
@@ -122,10 +119,9 @@ void draw_sorcerer_fire(World& world, Platform& p) {
   if (sorcerer.column - 1 <= sorcerer.weapon_col) return;
   const std::optional<std::string> picture = fire_picture(sorcerer.weapon_col, sorcerer.column);
   if (!picture) return;
-  world.media.effect_image = p.load_image(*picture);
-  p.set_transparent_colour(p.nearest_palette_index(255, 0, 0), world.media.effect_image);
-  p.draw_image(world.media.effect_image, 8 * (sorcerer.weapon_col - 1),
-               8 * (sorcerer.weapon_row - 1));
+  const platform::ImageHandle fire = p.load_image(*picture);
+  p.set_transparent_colour(p.nearest_palette_index(255, 0, 0), fire);
+  p.draw_image(fire, 8 * (sorcerer.weapon_col - 1), 8 * (sorcerer.weapon_row - 1));
 }
 
 void print_end_message(const World& world, Platform& p) {

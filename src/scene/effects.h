@@ -18,7 +18,7 @@ namespace game {
 
 // After the fighters: the neck spurts of a beheaded body, then the hit
 // blood, fighter A's before fighter B's.
-void draw_blood(World& world, platform::Platform& p);
+void draw_blood(const World& world, platform::Platform& p);
 
 // The trees that stand in front of the fighters at the arena's edges: the
 // left one while the goblin has not passed it or a fighter stands by it, the
@@ -30,7 +30,7 @@ void draw_foreground_trees(const World& world, platform::Platform& p);
 std::optional<std::string> fire_picture(int weapon_col, int sorcerer_col);
 
 // In the sorcerer encounter, the fire on its way across the arena.
-void draw_sorcerer_fire(World& world, platform::Platform& p);
+void draw_sorcerer_fire(const World& world, platform::Platform& p);
 
 // The one-player game's end: won, or lost to the sorcerer's fire.
 void print_end_message(const World& world, platform::Platform& p);

@@ -149,13 +149,6 @@ void draw(const Fighter& f, Who who, platform::Platform& p) {
     p.draw_image(f.sprite_image, at.x1, at.y1);
 }
 
-void draw_first_time(Fighter& f, Who who, platform::Platform& p) {
-  pick_picture(f, who, p);
-  place(f);
-  p.set_transparent_colour(transparent_index(p), f.sprite_image);
-  draw(f, who, p);
-}
-
 }  // namespace
 
 std::optional<SpriteEntry> sprite_entry(Who who, SpriteFrame frame) {
@@ -177,13 +170,19 @@ Placement placement(Who who, DrawVariant variant, int x, int y) {
   return {true, x + box.back, y, x + box.front, y + 79};
 }
 
-void draw_fighters(World& world, platform::Platform& p) {
-  draw_first_time(world.a, Who::a, p);
-  draw_first_time(world.b, Who::b, p);
-  if (a_drawn_over_b(world.a.posture)) {
-    place(world.a);
-    draw(world.a, Who::a, p);
+void pose_fighters(World& world, platform::Platform& p) {
+  for (const auto& [who, f] : {std::pair{Who::a, &world.a}, std::pair{Who::b, &world.b}}) {
+    pick_picture(*f, who, p);
+    place(*f);
   }
+}
+
+void draw_fighters(const World& world, platform::Platform& p) {
+  for (const auto& [who, f] : {std::pair{Who::a, &world.a}, std::pair{Who::b, &world.b}}) {
+    p.set_transparent_colour(transparent_index(p), f->sprite_image);
+    draw(*f, who, p);
+  }
+  if (a_drawn_over_b(world.a.posture)) draw(world.a, Who::a, p);
 }
 
 }  // namespace game

@@ -31,8 +31,13 @@ struct Placement {
 };
 Placement placement(fighter::Who who, DrawVariant variant, int x, int y);
 
-// The fighter drawing step: A, then B, then A once more over B while A
-// kneels in the leg chop or lies dead.
-void draw_fighters(World& world, platform::Platform& p);
+// Each fighter's picture for its frame name (a hold frame keeps the one
+// before) and its place on the page, from its column and head row. The
+// goblin's drag reads the place later in the frame.
+void pose_fighters(World& world, platform::Platform& p);
+
+// A, then B, then A once more over B while A kneels in the leg chop or lies
+// dead.
+void draw_fighters(const World& world, platform::Platform& p);
 
 }  // namespace game

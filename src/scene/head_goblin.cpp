@@ -22,11 +22,6 @@ bool beheaded(Posture posture) {
 }
 bool knocked_out(Posture posture) { return posture == Posture::mort || posture == Posture::mortR; }
 
-// The scene clock: frames since fighter A's move start.
-Clock scene_clock(const World& w) { return w.round.frame_clock - w.a.move_start; }
-// The kick clock: frames since fighter B's move start, set by the kick.
-Clock kick_clock(const World& w) { return w.round.frame_clock - w.b.move_start; }
-
 // The last row of a table ordered by time whose time has come (the first
 // row while none has).
 template <typename Row>
@@ -71,7 +66,7 @@ int flight_column(const World& w, int row) {
 // The head at rest, the goblin sets off from the left edge.
 void start_goblin_scene(World& w) {
   w.effects.goblin_phase = true;
-  w.a.move_start = w.round.frame_clock;
+  restart_death_scene_clock(w);
   w.effects.goblin_x = goblin_entry_x;
 }
 
@@ -87,9 +82,9 @@ constexpr Clock walk_cycle_end = 101;
 
 void walk(World& w) {
   EffectsState& fx = w.effects;
-  const Clock e = scene_clock(w);
+  const Clock e = death_scene_clock(w);
   if (e > walk_cycle_end) {
-    w.a.move_start = w.round.frame_clock;
+    restart_death_scene_clock(w);
     return;
   }
   if (e < walk_steps[0].at) fx.goblin_frame = 1;
@@ -111,10 +106,10 @@ constexpr Clock laugh_end = 200;
 
 void laugh(World& w) {
   EffectsState& fx = w.effects;
-  const Clock e = scene_clock(w);
+  const Clock e = death_scene_clock(w);
   if (e > laugh_end) {
     fx.laugh_done = true;
-    w.a.move_start = w.round.frame_clock;  // the walk goes on with a new cycle
+    restart_death_scene_clock(w);  // the walk goes on with a new cycle
     return;
   }
   const LaughRung* rung = fighter::first_rung<LaughRung>(laugh_rungs, e);
@@ -155,7 +150,7 @@ void kick_when_reached(World& w) {
   EffectsState& fx = w.effects;
   if (fx.goblin_x > fx.head_x - kick_reach && fx.goblin_x < kick_zone_end) {
     fx.head_kicked = true;
-    w.b.move_start = w.round.frame_clock;
+    start_kick_clock(w);
   }
 }
 
@@ -173,14 +168,11 @@ void roll(World& w, Platform& p) {
   }
 }
 
-void draw_head_and_shadow(World& w, Platform& p) {
-  const EffectsState& fx = w.effects;
-  w.media.head_image = p.load_image(head_picture(fx.head_frame));
-  const int see_through = p.nearest_palette_index(255, 0, 0);
-  p.set_transparent_colour(see_through, w.media.shadow_image);
-  p.draw_image(w.media.shadow_image, fx.head_x, shadow_y);
-  p.set_transparent_colour(see_through, w.media.head_image);
-  p.draw_image(w.media.head_image, fx.head_x, fx.head_y);
+// Whether there is a head to show: while a fighter lies beheaded, and in the
+// goblin scene unless a knock-out decided the round.
+bool head_shown(const World& w) {
+  if (w.effects.goblin_phase) return !knocked_out(w.a.posture) && !knocked_out(w.b.posture);
+  return beheaded(w.a.posture) || beheaded(w.b.posture);
 }
 
 // A body lying face right stretches further behind its picture's left edge:
@@ -196,6 +188,16 @@ BodyReach reach_of(fighter::Who who, Posture posture) {
 
 }  // namespace
 
+Clock death_scene_clock(const World& world) {
+  return world.round.frame_clock - world.a.move_start;
+}
+
+void restart_death_scene_clock(World& world) { world.a.move_start = world.round.frame_clock; }
+
+Clock kick_clock(const World& world) { return world.round.frame_clock - world.b.move_start; }
+
+void start_kick_clock(World& world) { world.b.move_start = world.round.frame_clock; }
+
 std::string head_picture(int head_frame) {
   return assets::severed_head(head_frame);
 }
@@ -208,7 +210,7 @@ std::string goblin_picture(int goblin_frame) {
 AfterFlight fly_head(World& w, Platform& p) {
   if (w.a.walking_off || w.b.walking_off) return AfterFlight::drawing;
   if (!beheaded(w.a.posture) && !beheaded(w.b.posture)) return AfterFlight::goblin_step;
-  const Clock e = scene_clock(w);
+  const Clock e = death_scene_clock(w);
   if (e > flight_length) {
     start_goblin_scene(w);
     return AfterFlight::drawing;
@@ -231,27 +233,18 @@ void goblin_step(World& w) {
     walk(w);
 }
 
-void draw_severed_head(World& w, Platform& p) {
+// The flying head's column turns into pixels on every frame of the flight;
+// from the goblin scene on its x stays in pixels.
+void move_severed_head(World& w, Platform& p) {
+  if (!head_shown(w)) return;
   EffectsState& fx = w.effects;
-  if (fx.goblin_phase) {
-    if (knocked_out(w.a.posture) || knocked_out(w.b.posture)) return;  // no head to draw
-    if (!fx.head_kicked) kick_when_reached(w);
-    if (fx.head_kicked) roll(w, p);
-    draw_head_and_shadow(w, p);
+  if (!fx.goblin_phase) {
+    fx.head_x = 8 * (fx.head_column - 1);
+    w.media.shadow_image = p.load_image(assets::head_shadow);  // drawn again in the goblin scene
     return;
   }
-  if (!beheaded(w.a.posture) && !beheaded(w.b.posture)) return;
-  fx.head_x = 8 * (fx.head_column - 1);
-  w.media.shadow_image = p.load_image(assets::head_shadow);
-  draw_head_and_shadow(w, p);
-}
-
-void draw_goblin(World& w, Platform& p) {
-  const EffectsState& fx = w.effects;
-  if (!fx.goblin_phase) return;
-  // The goblin's picture keeps the see-through colour of its own file.
-  w.media.goblin_image = p.load_image(goblin_picture(fx.goblin_frame));
-  p.draw_image(w.media.goblin_image, fx.goblin_x, goblin_y);
+  if (!fx.head_kicked) kick_when_reached(w);
+  if (fx.head_kicked) roll(w, p);
 }
 
 // Outside the goblin scene the goblin waits at x 23, behind every body.
@@ -265,6 +258,25 @@ void laugh_and_drag(World& w) {
   for (const auto& [who, body] : bodies)
     if (is_dead(body->posture) && fx.goblin_x > body->draw_x + reach_of(who, body->posture).drag)
       body->column += 1;
+}
+
+// The shadow on the ground under the head, then the head, both on red.
+void draw_severed_head(const World& w, Platform& p) {
+  if (!head_shown(w)) return;
+  const EffectsState& fx = w.effects;
+  const platform::ImageHandle head = p.load_image(head_picture(fx.head_frame));
+  const int see_through = p.nearest_palette_index(255, 0, 0);
+  p.set_transparent_colour(see_through, w.media.shadow_image);
+  p.draw_image(w.media.shadow_image, fx.head_x, shadow_y);
+  p.set_transparent_colour(see_through, head);
+  p.draw_image(head, fx.head_x, fx.head_y);
+}
+
+void draw_goblin(const World& w, Platform& p) {
+  const EffectsState& fx = w.effects;
+  if (!fx.goblin_phase) return;
+  // The goblin's picture keeps the see-through colour of its own file.
+  p.draw_image(p.load_image(goblin_picture(fx.goblin_frame)), fx.goblin_x, goblin_y);
 }
 
 }  // namespace game

@@ -4,9 +4,8 @@
 // it has passed the body and drags the body off to the right. The round is
 // decided once the goblin has left the screen.
 //
-// Two clocks are borrowed from the fighters: fighter A's move start times the
-// flight, the goblin's walk and its laugh (whichever fighter won), fighter
-// B's the kicked head's roll.
+// The updates below move the head, the goblin and the body; the drawings
+// only read the records.
 #pragma once
 
 #include "model/records.h"
@@ -14,9 +13,32 @@
 
 namespace game {
 
+// ---- The scene's clocks ----------------------------------------------------------
+//
+// The scene keeps no clocks of its own: it borrows the fighters' move starts.
+// That is safe because neither fighter starts a move of its own while the
+// scene reads them: a body starts nothing, the winner's pose keeps its lock
+// until the round rules send it walking off, and the goblin scene skips both
+// turns until then. (The body's first frames of dying restart the winner's
+// pose, which is why the flight after B's beheading waits ten frames.) Once
+// the winner walks off, the flight and the goblin's steps no longer run, and
+// a kicked head has long come to rest.
+
+// The death scene clock, frames since fighter A's move start: it times the
+// head's flight, the goblin's walk and its laugh, whichever fighter won.
+Clock death_scene_clock(const World& world);
+void restart_death_scene_clock(World& world);
+
+// The kick clock, frames since fighter B's move start: set by the goblin's
+// kick, it times the kicked head's roll.
+Clock kick_clock(const World& world);
+void start_kick_clock(World& world);
+
 // The head's pictures 1-6 and the goblin's: 1-4 walking, 5-6 laughing.
 std::string head_picture(int head_frame);
 std::string goblin_picture(int goblin_frame);
+
+// ---- Updates ---------------------------------------------------------------------
 
 // Where the frame goes on after the flight step.
 enum class AfterFlight { goblin_step, drawing };
@@ -29,13 +51,20 @@ AfterFlight fly_head(World& world, platform::Platform& p);
 // The goblin's walk, and its laugh once it has passed the body.
 void goblin_step(World& world);
 
-// After the fighters and the blood: the kick and the roll of the head in the
-// goblin scene, then the head and its shadow.
-void draw_severed_head(World& world, platform::Platform& p);
+// Before the head is drawn: the flying head's place in pixels and its
+// shadow's picture; in the goblin scene, the kick and the roll of the head.
+void move_severed_head(World& world, platform::Platform& p);
 
-// After the round's decision: the goblin's picture, then the laugh starting
-// and the body dragged one column behind the goblin.
-void draw_goblin(World& world, platform::Platform& p);
+// After the round's decision: the laugh starting and the body dragged one
+// column behind the goblin.
 void laugh_and_drag(World& world);
+
+// ---- Drawings --------------------------------------------------------------------
+
+// After the fighters and the blood: the head and its shadow.
+void draw_severed_head(const World& world, platform::Platform& p);
+
+// After the round's decision: the goblin.
+void draw_goblin(const World& world, platform::Platform& p);
 
 }  // namespace game

@@ -63,15 +63,7 @@ void print_level_or_timer(const World& world, Platform& p) {
   p.print_text(two_digits(value));
 }
 
-// Five digits are all the panel has room for: a score that outgrows them
-// starts again from 0.
-void keep_score_in_panel(Fighter& f) {
-  if (f.score > 99999) f.score = 0;
-}
-
-void print_scores(World& world, Platform& p) {
-  keep_score_in_panel(world.a);
-  keep_score_in_panel(world.b);
+void print_scores(const World& world, Platform& p) {
   p.locate_text(panel_row, score_a_column);
   p.print_text(score_digits(world.a.score));
   p.locate_text(panel_row, score_b_column);
@@ -137,7 +129,13 @@ void cover_for_end_game(const World& world, Platform& p) {
   cover_field(p, field_b_column);
 }
 
-void draw_panel(World& world, Platform& p) {
+// Five digits are all the panel has room for.
+void keep_scores_in_panel(World& world) {
+  for (Fighter* f : {&world.a, &world.b})
+    if (f->score > 99999) f->score = 0;
+}
+
+void draw_panel(const World& world, Platform& p) {
   p.set_text_background(TextBackground::transparent);
   p.set_text_colour(digit_colour);
   print_level_or_timer(world, p);

@@ -41,9 +41,11 @@ void erase_panel_fields(platform::Platform& p);
 // the end-game patches and both energy fields covered whole.
 void cover_for_end_game(const World& world, platform::Platform& p);
 
+// Before the panel's numbers: a score past 99999 starts again from 0.
+void keep_scores_in_panel(World& world);
+
 // At panel_numbers: the level (one-player) or the timer (two-player), the
-// scores (a score past 99999 starts again from 0), the energy fields and,
-// while asked for, the version caption.
-void draw_panel(World& world, platform::Platform& p);
+// scores, the energy fields and, while asked for, the version caption.
+void draw_panel(const World& world, platform::Platform& p);
 
 }  // namespace game

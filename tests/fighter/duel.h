@@ -93,7 +93,7 @@ struct Duel : ::testing::Test {
   void place(int left, int right, Facing facing = Facing::normal) {
     const game::Clock now = w.round.frame_clock;
     w = World{};
-    game::round_setup(w);  // the rows, the energy and the flags of a round's start
+    game::set_up_round(w);  // the rows, the energy and the flags of a round's start
     w.round.frame_clock = now;
     w.round.walk_in = false;  // the fight is under way
     w.round.facing = facing;

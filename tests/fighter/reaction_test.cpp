@@ -26,7 +26,7 @@ constexpr int head_row = game::rows::head, neck_row = game::rows::neck,
 // round's set-up leaves them.
 World fight(Facing facing) {
   World w;
-  game::round_setup(w);
+  game::set_up_round(w);
   w.round.walk_in = false;
   w.round.facing = facing;
   const bool normal = facing == Facing::normal;

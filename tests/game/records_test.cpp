@@ -59,7 +59,7 @@ World after_a_messy_round() {
 
 TEST(RoundSetup, StartsEveryRoundAlike) {
   World w = after_a_messy_round();
-  round_setup(w);
+  set_up_round(w);
   struct Expected {
     const Fighter& fighter;
     int column, weapon_col, zone_col;

@@ -23,7 +23,7 @@ World fighting(GameMode mode = GameMode::vs, Stage stage = Stage::plaine) {
   w.round.game_mode = mode;
   w.round.stage = stage;
   w.round.timer = 60;
-  round_setup(w);
+  set_up_round(w);
   w.round.walk_in = false;
   w.round.frame_clock = 500;
   w.a.column = 10;
@@ -193,7 +193,7 @@ TEST(RoundRules, AtTheTopOfAFrame) {
     SCOPED_TRACE(c.name);
     HeadlessPlatform p(scenario::asset_root(), Script().at(100000).end());
     World w = c.before();
-    EXPECT_EQ(frame_top(w, p), c.next);
+    EXPECT_EQ(count_frame_and_apply_round_rules(w, p), c.next);
     EXPECT_EQ(w.round.frame_clock, 501);
     EXPECT_EQ(p.clock_ms(), 1000u * c.sleeps);
     c.after(w);
@@ -230,7 +230,7 @@ TEST(RoundRules, SorcererChecks) {
     w.a.bleeding = true;
     w.b.weapon_col = c.fire_col;
     w.b.weapon_row = c.fire_row;
-    EXPECT_EQ(sorcerer_checks(w, p), c.next);
+    EXPECT_EQ(test_fire_or_react_a(w, p), c.next);
     EXPECT_EQ(w.ladder.game_result == GameResult::perdu, c.hit);
     if (c.hit) {
       EXPECT_EQ(w.a.posture, Posture::mortSORCIER);
@@ -282,9 +282,10 @@ TEST(RoundRules, EndOfThePause) {
       World w = fighting();
       (a_won ? w.b : w.a).posture = Posture::mortR;
       w.round.round_pause = true;
-      w.a.move_start = 1000;
-      w.round.frame_clock = 1000 + c.after_start;
-      end_of_pause(w);
+      w.round.frame_clock = 1000;
+      start_pause_clock(w);
+      w.round.frame_clock += c.after_start;
+      end_pause(w);
       const Fighter& winner = a_won ? w.a : w.b;
       EXPECT_EQ(winner.column == (a_won ? 1 : 39), c.winner_back);
       EXPECT_EQ(w.round.round_pause, c.pause);
@@ -300,7 +301,7 @@ TEST(RoundRules, TimerStopsWhileAFighterLiesDead) {
     w.b.posture = dead;
     w.round.timer = 0;
     w.round.frame_clock = 1000;
-    timer_step(w);
+    count_down_timer(w);
     EXPECT_EQ(w.round.timer, 0);
     EXPECT_EQ(w.round.timer_tick, 1);
     EXPECT_FALSE(w.round.time_out);
@@ -311,7 +312,7 @@ TEST(RoundRules, OnePlayerTimerNeverEndsTheRound) {
   World w = fighting(GameMode::solo);
   w.round.timer = 0;
   w.round.frame_clock = 102;
-  timer_step(w);
+  count_down_timer(w);
   EXPECT_EQ(w.round.timer, 0);
   EXPECT_FALSE(w.round.time_out);
   EXPECT_FALSE(w.a.walking_off);
@@ -370,7 +371,7 @@ TEST(RoundRules, EscAfterAFinishedGameRestartsIt) {
     w.ladder.sorcerer_state = SorcererState::mort;
     w.ladder.closing_scene = true;
     w.a.score = 5000;
-    EXPECT_EQ(frame_end(w, p), Point::round_setup);
+    EXPECT_EQ(present_frame(w, p), Point::round_setup);
     EXPECT_EQ(w.ladder.level, 0);
     EXPECT_EQ(w.a.score, 0);
     EXPECT_EQ(w.ladder.sorcerer_state, SorcererState::non);

@@ -12,6 +12,7 @@
 
 #include "game/frame.h"
 #include "game/round_setup.h"
+#include "scene/head_goblin.h"
 #include "scenario.h"
 
 namespace {
@@ -83,7 +84,7 @@ TEST(KnockOutVictory, FromTheDeathToTheGoblinInEitherFightersHands) {
     const World* goblin = first(played.frames, [](const World& w) { return w.effects.goblin_phase; });
     ASSERT_TRUE(goblin);
     EXPECT_EQ(goblin->round.frame_clock, died + (a_wins ? 463 : 461));
-    EXPECT_EQ(goblin->a.move_start, goblin->round.frame_clock);
+    EXPECT_EQ(game::death_scene_clock(*goblin), 0);
     EXPECT_EQ(winner(*goblin).posture, Posture::vainqueurKO);
     EXPECT_EQ(winner(*goblin).frame_name, F::vainqueur1);
     EXPECT_EQ(body(*goblin).frame_name, F::mort4);
@@ -143,7 +144,7 @@ TEST(BeheadingVictory, PoseHeldWhileTheHeadFlies) {
 std::vector<World> play_from(World w, int frames, platform::HeadlessPlatform& p) {
   std::vector<World> seen;
   p.run([&](platform::Platform& platform) {
-    game::stage_setup(w, platform);
+    game::set_up_stage(w, platform);
     game::Point at = game::Point::frame_top;
     while (int(seen.size()) < frames && at != game::Point::main_menu) {
       if (at == game::Point::frame_end) seen.push_back(w);
@@ -158,7 +159,7 @@ World one_player_round() {
   w.round.game_mode = game::GameMode::solo;
   w.round.stage = game::Stage::arene;
   w.round.timer = 60;
-  game::round_setup(w);
+  game::set_up_round(w);
   w.round.walk_in = false;
   w.round.frame_clock = 500;
   return w;

@@ -149,7 +149,6 @@ TEST_F(EffectsOnThePage, HitBloodWhereTheBlowCameIn) {
   game::draw_blood(world, p);
   EXPECT_EQ(pixel(249, 104), blood_index);
   EXPECT_EQ(pixel(81, 137), floor_index);
-  EXPECT_EQ(world.media.effect_image, p.load_image(assets::hit_blood));
 }
 
 // ---- Trees -----------------------------------------------------------------------

@@ -143,6 +143,12 @@ class FightersOnThePage : public platform::testing::PlatformTest {
     return paletted(40, 80, pixels, {red, back, dark_red});
   }
 
+  // As the frame does it: each fighter's picture and place, then the drawing.
+  void pose_and_draw() {
+    game::pose_fighters(world, p);
+    game::draw_fighters(world, p);
+  }
+
   game::World world;
 };
 
@@ -151,7 +157,7 @@ TEST_F(FightersOnThePage, EachFighterFacesItsWayAndStandsOnTheFloor) {
   world.a.frame_name = F::debout;
   world.b.column = 20;  // x 152
   world.b.frame_name = F::debout;
-  game::draw_fighters(world, p);
+  pose_and_draw();
   EXPECT_EQ(pixel(32, 96), blue_index);  // A's back on its left
   EXPECT_EQ(pixel(51, 175), blue_index);
   EXPECT_EQ(pixel(32, 95), floor_index);
@@ -172,7 +178,7 @@ TEST_F(FightersOnThePage, EachFighterFacesItsWayAndStandsOnTheFloor) {
   world.a.column = 25;  // x 192
   world.b.column = 10;  // x 72
   p.clear_screen(floor_index);
-  game::draw_fighters(world, p);
+  pose_and_draw();
   EXPECT_EQ(pixel(231, 96), blue_index);
   EXPECT_EQ(pixel(211, 96), floor_index);
   EXPECT_EQ(pixel(72, 96), green_index);
@@ -186,12 +192,12 @@ TEST_F(FightersOnThePage, HoldFrameKeepsThePictureShownBefore) {
   world.a.frame_name = F::touche3R;
   world.b.column = 20;
   world.b.frame_name = F::debout;
-  game::draw_fighters(world, p);
+  pose_and_draw();
   const int picture = world.a.sprite_image;
   world.a.frame_name = F::touche4R;
   world.a.column = 4;
   p.clear_screen(floor_index);
-  game::draw_fighters(world, p);
+  pose_and_draw();
   EXPECT_EQ(world.a.sprite_image, picture);
   EXPECT_EQ(world.a.draw_variant, V::inverse);
   EXPECT_EQ(pixel(24 + 39, 96), blue_index);
@@ -217,7 +223,7 @@ TEST_F(FightersOnThePage, KneelingADrawnOverB) {
     world.a.frame_name = c.frame;
     world.b.column = c.b_column;
     world.b.frame_name = F::debout;
-    game::draw_fighters(world, p);
+    pose_and_draw();
     const int overlap = c.frame == F::deboutR ? 105 : 85;
     EXPECT_EQ(pixel(overlap, 120), c.on_top);
   }
@@ -230,7 +236,7 @@ TEST_F(FightersOnThePage, MissingPictureIsReportedWhereItIsDrawn) {
   world.a.frame_name = F::genou1;  // genou1.gif is missing
   world.b.column = 20;
   world.b.frame_name = F::debout;
-  game::draw_fighters(world, p);
+  pose_and_draw();
   EXPECT_EQ(world.a.sprite_image, -1);
   ASSERT_EQ(p.errors.size(), 3u);  // the transparent colour, the draw, the second draw
   for (const auto& box : p.errors) EXPECT_EQ(box.code, platform::error_invalid_handle);

@@ -60,19 +60,25 @@ class AfterDeath : public platform::testing::PlatformTest {
   }
 
   // One frame of the scene as the fight plays it: the flight or the
-  // goblin's step, then the head drawn, the goblin drawn and the body pulled.
+  // goblin's step, the head moved and drawn, the body pulled and the goblin
+  // drawn.
   void frame() {
     world.round.frame_clock += 1;
     if (game::fly_head(world, p) == game::AfterFlight::goblin_step) game::goblin_step(world);
-    game::draw_severed_head(world, p);
-    game::draw_goblin(world, p);
+    head();
     game::laugh_and_drag(world);
+    game::draw_goblin(world, p);
+  }
+
+  void head() {
+    game::move_severed_head(world, p);
+    game::draw_severed_head(world, p);
   }
 
   void start_goblin() {
     world.effects.goblin_phase = true;
     world.effects.goblin_x = 3;
-    world.a.move_start = world.round.frame_clock;
+    game::restart_death_scene_clock(world);
   }
 
   // Fighter A beheaded at column 10 by B at 14: the flight starts on the
@@ -98,8 +104,8 @@ class AfterDeath : public platform::testing::PlatformTest {
     world.media.shadow_image = p.load_image(assets::head_shadow);
   }
 
-  Clock scene_clock() const { return world.round.frame_clock - world.a.move_start; }
-  Clock kick_clock() const { return world.round.frame_clock - world.b.move_start; }
+  Clock scene_clock() const { return game::death_scene_clock(world); }
+  Clock kick_clock() const { return game::kick_clock(world); }
   int bounces() const { return int(p.played.size()); }
 
   game::World world;
@@ -196,13 +202,13 @@ TEST_F(AfterDeath, FlightSilentWithMusicAndSkippedWhileWalkingOff) {
   EXPECT_EQ(game::fly_head(world, p), game::AfterFlight::goblin_step);
 }
 
-// Drawing the head places it from its flight column each time: drawing a
-// frame twice over, or once more without a flight step, leaves it put.
+// The head is placed from its flight column each time: placing and drawing
+// it again without a flight step leaves it put.
 TEST_F(AfterDeath, FlightColumnTurnsIntoPixelsOnlyOnce) {
   behead_a();
   frame();
   EXPECT_EQ(world.effects.head_x, 88);
-  for (int i = 0; i < 3; ++i) game::draw_severed_head(world, p);
+  for (int i = 0; i < 3; ++i) head();
   EXPECT_EQ(world.effects.head_x, 88);
 }
 

@@ -36,9 +36,12 @@ struct Panel : ::testing::Test {
     world.a.energy = world.b.energy = 12;
   }
 
+  // As the frame does it: the erasers and covers, the scores kept to the
+  // panel's five digits, then the numbers and the fields.
   void draw() {
     game::erase_panel_fields(p);
     game::cover_for_end_game(world, p);
+    game::keep_scores_in_panel(world);
     game::draw_panel(world, p);
   }
 
