@@ -132,10 +132,11 @@ void silhouette(IndexedImage& image, int x, int ground, int dir) {
   fill_polygon(image, {at(-7, -66), at(7, -66), at(6, -36), at(-6, -36)}, vga::black);
   fill_ellipse(image, at(0, -72).x, at(0, -72).y, 6, 6, vga::black);
   limb(at(4, -63), at(16, -58), 4);                       // sword arm
-  const Point hilt = at(16, -58), tip = at(44, -104);
+  // The blade stands steep enough to pass outside the menu box's corner.
+  const Point hilt = at(16, -58), tip = at(23, -90);
   thick_line(image, hilt.x, hilt.y, tip.x, tip.y, 3, vga::steel);
   line(image, hilt.x, hilt.y - 1, tip.x, tip.y, vga::steel_light);
-  limb(at(11, -54), at(21, -62), 3);                      // cross-guard
+  limb(at(10, -59), at(22, -57), 3);                      // cross-guard
   limb(at(-4, -63), at(-14, -48), 4);                     // the other arm
 }
 
@@ -146,8 +147,11 @@ IndexedImage title() {
   vertical_gradient(image, 0, 0, 320, 160,
                     {vga::black, vga::night, vga::hue(vga::dark, vga::step::violet),
                      vga::hue(vga::middle, vga::step::red - 1), vga::hue(vga::bright, vga::step::orange)});
-  for (int ring = 0; ring < 3; ++ring)  // the setting sun
-    fill_ellipse(image, 160, 150, 48 - 8 * ring, 48 - 8 * ring,
+  // The setting sun sits low on the hills, wholly inside the menu band (its
+  // top row 6 below the band's edge), so no sliver of it shows above the
+  // menu box.
+  for (int ring = 0; ring < 3; ++ring)
+    fill_ellipse(image, 160, 150, 40 - 7 * ring, 40 - 7 * ring,
                  ring == 0 ? vga::hue(vga::bright, vga::step::orange) : ring == 1 ? vga::gold : vga::gold_light);
   for (int i = 0; i < 90; ++i)  // the first stars
     image.put(noise(i, 0, 83) * 320 / 256, noise(i, 1, 83) * 60 / 256, std::uint8_t(vga::grey(8 + i % 8)));
