@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "families.h"
+#include "fight_colours.h"
+#include "figures/portrait.h"
 #include "paint.h"
 #include "platform/vga_palette.h"
 
@@ -30,12 +32,12 @@ namespace step {
 enum { blue = 0, violet = 2, magenta = 4, red = 8, orange = 10, amber = 11, yellow = 12, green = 16,
        cyan = 20, sky = 22 };
 }
-constexpr int black = 0, white = 15, dark_red = 4, brown = 6;
+constexpr int black = 0, dark_green = 2, white = 15, dark_red = 4, brown = 6;
 constexpr int gold = hue(bright, step::amber), gold_light = hue(bright_pale, step::yellow), gold_dark = hue(middle, step::orange);
-constexpr int skin = hue(bright_paler, step::orange), skin_shade = hue(bright_pale, step::orange);
-constexpr int hair = hue(middle, step::orange + 1), leather = hue(dark, step::orange);
+constexpr int leather = hue(dark, step::orange);
+constexpr int skin_tan = hue(bright_pale, step::orange), leather_brown = gold_dark;
 constexpr int blue_light = hue(bright_pale, step::sky), blue = hue(bright, step::sky), blue_dark = hue(middle, step::sky);
-constexpr int green_light = hue(bright_pale, step::green), green = hue(bright, step::green + 1), green_dark = hue(middle, step::green);
+constexpr int green = hue(bright, step::green + 1);
 constexpr int night = hue(dark, step::blue), dusk = hue(dark_pale, step::blue), dusk_light = hue(middle_pale, step::blue);
 constexpr int steel = grey(11), steel_light = grey(14), steel_dark = grey(7);
 }  // namespace vga
@@ -180,29 +182,23 @@ IndexedImage icon() {
   return image;
 }
 
-// A fighter's portrait, head and shoulders, in the fighter's colours.
-IndexedImage portrait(int tunic, int tunic_light, int tunic_dark, bool bearded) {
-  IndexedImage image = vga_picture(40, 72);
-  fill_polygon(image, {{2, 71}, {4, 46}, {12, 38}, {28, 38}, {36, 46}, {38, 71}}, tunic);  // shoulders
-  fill_polygon(image, {{4, 71}, {6, 48}, {12, 41}, {14, 71}}, tunic_light);
-  fill_polygon(image, {{30, 71}, {30, 46}, {36, 48}, {37, 71}}, tunic_dark);
-  thick_line(image, 8, 44, 32, 71, 4, vga::leather);  // sword belt
-  fill_ellipse(image, 8, 46, 6, 5, vga::steel);        // shoulder guard
-  fill_ellipse(image, 7, 44, 3, 2, vga::steel_light);
-  fill_rect(image, 16, 30, 9, 10, vga::skin_shade);    // neck
-  fill_ellipse(image, 20, 20, 10, 13, vga::skin);      // face
-  fill_rect(image, 24, 10, 5, 22, vga::skin_shade);
-  fill_ellipse(image, 20, 9, 11, 6, vga::hair);        // hair and headband
-  fill_rect(image, 9, 11, 23, 3, tunic);
-  fill_rect(image, 15, 18, 3, 2, vga::black);          // eyes, brows
-  fill_rect(image, 23, 18, 3, 2, vga::black);
-  fill_rect(image, 14, 16, 5, 1, vga::hair);
-  fill_rect(image, 22, 16, 5, 1, vga::hair);
-  fill_rect(image, 19, 20, 2, 6, vga::skin_shade);     // nose, mouth
-  fill_rect(image, 17, 28, 7, 1, vga::brown);
-  if (bearded) {
-    fill_polygon(image, {{11, 24}, {29, 24}, {26, 35}, {14, 35}}, vga::hair);
-    fill_rect(image, 17, 28, 7, 1, vga::black);
+// A warrior's portrait, drawn as the fighters are, on black. Each fight
+// colour is shown in the VGA entry that looks most like it: plain nearest
+// matching would turn the green tunic olive and the skin pink.
+IndexedImage portrait(char fighter) {
+  const IndexedImage drawn = figures::warrior_portrait(fighter);
+  IndexedImage image = vga_picture(drawn.width, drawn.height);
+  for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+    switch (drawn.pixels[i]) {
+      case fight::skin: image.pixels[i] = vga::skin_tan; break;
+      case fight::leather: image.pixels[i] = vga::leather_brown; break;
+      case fight::fighter_a: image.pixels[i] = vga::hue(vga::bright, vga::step::blue + 23); break;
+      case fight::fighter_b: image.pixels[i] = vga::dark_green; break;
+      case fight::steel: image.pixels[i] = vga::steel; break;
+      case fight::gold: image.pixels[i] = vga::gold; break;
+      case fight::white: image.pixels[i] = vga::white; break;
+      default: image.pixels[i] = vga::black; break;  // the outline and the key behind the figure
+    }
   }
   return image;
 }
@@ -281,8 +277,8 @@ void make_menus(const std::string& root) {
   write_gif(root, "PC/menu/quon.gif", splash());
   write_gif(root, "PC/menu/titre.gif", title());
   write_gif(root, "PC/menu/icone.gif", icon());
-  write_png(root, "PC/menu/playerA.png", portrait(vga::blue, vga::blue_light, vga::blue_dark, false));
-  write_png(root, "PC/menu/playerB.png", portrait(vga::green, vga::green_light, vga::green_dark, true));
+  write_png(root, "PC/menu/playerA.png", portrait('A'));
+  write_png(root, "PC/menu/playerB.png", portrait('B'));
   write_gif(root, "PC/menu/controls1.gif", controls(false));
   write_gif(root, "PC/menu/controls2.gif", controls(true));
   write_bmp(root, "PC/menu/team.bmp", team());
