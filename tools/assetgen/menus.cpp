@@ -1,10 +1,13 @@
 // The menu pictures. The menus show every picture in the nearest colours of
 // the standard VGA palette, so these are drawn in that palette's own entries
 // (the very table the game's screen uses): what is drawn is what is shown.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "families.h"
+#include "fight_colours.h"
+#include "figures/portrait.h"
 #include "model/assets.h"
 #include "paint.h"
 #include "platform/vga_palette.h"
@@ -25,18 +28,18 @@ std::vector<Rgb> vga_colours() {
 namespace vga {
 constexpr int hue(int wheel, int step) { return 32 + 24 * wheel + step; }
 constexpr int grey(int level) { return 16 + level; }  // 0 black to 15 white
-enum Wheel { bright = 0, bright_pale = 1, bright_paler = 2, middle = 3, middle_pale = 4,
-             dark = 6, dark_pale = 7 };
+enum Wheel { bright = 0, bright_pale = 1, bright_paler = 2, middle = 3, middle_pale = 4, middle_paler = 5,
+             dark = 6, dark_pale = 7, dark_paler = 8 };
 namespace step {
 enum { blue = 0, violet = 2, magenta = 4, red = 8, orange = 10, amber = 11, yellow = 12, green = 16,
        cyan = 20, sky = 22 };
 }
-constexpr int black = 0, white = 15, dark_red = 4, brown = 6;
+constexpr int black = 0, dark_green = 2, white = 15, dark_red = 4, brown = 6;
 constexpr int gold = hue(bright, step::amber), gold_light = hue(bright_pale, step::yellow), gold_dark = hue(middle, step::orange);
-constexpr int skin = hue(bright_paler, step::orange), skin_shade = hue(bright_pale, step::orange);
-constexpr int hair = hue(middle, step::orange + 1), leather = hue(dark, step::orange);
+constexpr int leather = hue(dark, step::orange);
+constexpr int skin_tan = hue(bright_pale, step::orange), leather_brown = gold_dark;
 constexpr int blue_light = hue(bright_pale, step::sky), blue = hue(bright, step::sky), blue_dark = hue(middle, step::sky);
-constexpr int green_light = hue(bright_pale, step::green), green = hue(bright, step::green + 1), green_dark = hue(middle, step::green);
+constexpr int green = hue(bright, step::green + 1);
 constexpr int night = hue(dark, step::blue), dusk = hue(dark_pale, step::blue), dusk_light = hue(middle_pale, step::blue);
 constexpr int steel = grey(11), steel_light = grey(14), steel_dark = grey(7);
 }  // namespace vga
@@ -133,10 +136,11 @@ void silhouette(IndexedImage& image, int x, int ground, int dir) {
   fill_polygon(image, {at(-7, -66), at(7, -66), at(6, -36), at(-6, -36)}, vga::black);
   fill_ellipse(image, at(0, -72).x, at(0, -72).y, 6, 6, vga::black);
   limb(at(4, -63), at(16, -58), 4);                       // sword arm
-  const Point hilt = at(16, -58), tip = at(44, -104);
+  // The blade stands steep enough to pass outside the menu box's corner.
+  const Point hilt = at(16, -58), tip = at(23, -90);
   thick_line(image, hilt.x, hilt.y, tip.x, tip.y, 3, vga::steel);
   line(image, hilt.x, hilt.y - 1, tip.x, tip.y, vga::steel_light);
-  limb(at(11, -54), at(21, -62), 3);                      // cross-guard
+  limb(at(10, -59), at(22, -57), 3);                      // cross-guard
   limb(at(-4, -63), at(-14, -48), 4);                     // the other arm
 }
 
@@ -147,8 +151,11 @@ IndexedImage title() {
   vertical_gradient(image, 0, 0, 320, 160,
                     {vga::black, vga::night, vga::hue(vga::dark, vga::step::violet),
                      vga::hue(vga::middle, vga::step::red - 1), vga::hue(vga::bright, vga::step::orange)});
-  for (int ring = 0; ring < 3; ++ring)  // the setting sun
-    fill_ellipse(image, 160, 150, 48 - 8 * ring, 48 - 8 * ring,
+  // The setting sun sits low on the hills, wholly inside the menu band (its
+  // top row 6 below the band's edge), so no sliver of it shows above the
+  // menu box.
+  for (int ring = 0; ring < 3; ++ring)
+    fill_ellipse(image, 160, 150, 40 - 7 * ring, 40 - 7 * ring,
                  ring == 0 ? vga::hue(vga::bright, vga::step::orange) : ring == 1 ? vga::gold : vga::gold_light);
   for (int i = 0; i < 90; ++i)  // the first stars
     image.put(noise(i, 0, 83) * 320 / 256, noise(i, 1, 83) * 60 / 256, std::uint8_t(vga::grey(8 + i % 8)));
@@ -177,29 +184,23 @@ IndexedImage icon() {
   return image;
 }
 
-// A fighter's portrait, head and shoulders, in the fighter's colours.
-IndexedImage portrait(int tunic, int tunic_light, int tunic_dark, bool bearded) {
-  IndexedImage image = vga_picture(40, 72);
-  fill_polygon(image, {{2, 71}, {4, 46}, {12, 38}, {28, 38}, {36, 46}, {38, 71}}, tunic);  // shoulders
-  fill_polygon(image, {{4, 71}, {6, 48}, {12, 41}, {14, 71}}, tunic_light);
-  fill_polygon(image, {{30, 71}, {30, 46}, {36, 48}, {37, 71}}, tunic_dark);
-  thick_line(image, 8, 44, 32, 71, 4, vga::leather);  // sword belt
-  fill_ellipse(image, 8, 46, 6, 5, vga::steel);        // shoulder guard
-  fill_ellipse(image, 7, 44, 3, 2, vga::steel_light);
-  fill_rect(image, 16, 30, 9, 10, vga::skin_shade);    // neck
-  fill_ellipse(image, 20, 20, 10, 13, vga::skin);      // face
-  fill_rect(image, 24, 10, 5, 22, vga::skin_shade);
-  fill_ellipse(image, 20, 9, 11, 6, vga::hair);        // hair and headband
-  fill_rect(image, 9, 11, 23, 3, tunic);
-  fill_rect(image, 15, 18, 3, 2, vga::black);          // eyes, brows
-  fill_rect(image, 23, 18, 3, 2, vga::black);
-  fill_rect(image, 14, 16, 5, 1, vga::hair);
-  fill_rect(image, 22, 16, 5, 1, vga::hair);
-  fill_rect(image, 19, 20, 2, 6, vga::skin_shade);     // nose, mouth
-  fill_rect(image, 17, 28, 7, 1, vga::brown);
-  if (bearded) {
-    fill_polygon(image, {{11, 24}, {29, 24}, {26, 35}, {14, 35}}, vga::hair);
-    fill_rect(image, 17, 28, 7, 1, vga::black);
+// A warrior's portrait, drawn as the fighters are, on black. Each fight
+// colour is shown in the VGA entry that looks most like it: plain nearest
+// matching would turn the green tunic olive and the skin pink.
+IndexedImage portrait(char fighter) {
+  const IndexedImage drawn = figures::warrior_portrait(fighter);
+  IndexedImage image = vga_picture(drawn.width, drawn.height);
+  for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+    switch (drawn.pixels[i]) {
+      case fight::skin: image.pixels[i] = vga::skin_tan; break;
+      case fight::leather: image.pixels[i] = vga::leather_brown; break;
+      case fight::fighter_a: image.pixels[i] = vga::hue(vga::bright, vga::step::blue + 23); break;
+      case fight::fighter_b: image.pixels[i] = vga::dark_green; break;
+      case fight::steel: image.pixels[i] = vga::steel; break;
+      case fight::gold: image.pixels[i] = vga::gold; break;
+      case fight::white: image.pixels[i] = vga::white; break;
+      default: image.pixels[i] = vga::black; break;  // the outline and the key behind the figure
+    }
   }
   return image;
 }
@@ -245,30 +246,148 @@ IndexedImage controls(bool attack) {
   return image;
 }
 
-// The credits picture: the castle the tale ends in, under two crossed swords
-// and the fighters' two banners.
+// ---- The credits picture ------------------------------------------------------
+
+// Moonlit stone, from its mortar to its brightest edge: the moon stands high
+// on the right, so faces turned right are lit and faces turned left in shade.
+constexpr int stone_ramp[] = {vga::hue(vga::dark_pale, vga::step::blue), vga::hue(vga::dark_paler, vga::step::blue),
+                              vga::hue(vga::middle_paler, vga::step::blue), vga::grey(9), vga::grey(12)};
+constexpr int slate_ramp[] = {vga::black, vga::hue(vga::dark_pale, vga::step::violet + 1),
+                              vga::hue(vga::middle_pale, vga::step::violet), vga::hue(vga::middle_paler, vga::step::violet)};
+constexpr int window_glow = vga::hue(vga::bright, vga::step::orange);
+
+// The colour of a ramp at `level` sixteenths along it, dithered between steps.
+template <std::size_t n>
+int ramp_at(const int (&ramp)[n], int level, int x, int y) {
+  level = std::clamp(level, 0, 16 * int(n - 1));
+  const int step = std::min(level / 16, int(n) - 2);
+  return dither(x, y, level - 16 * step) ? ramp[step + 1] : ramp[step];
+}
+
+// Dressed stone over a rectangle, lit column by column by `light(x)` (in
+// sixteenths along the stone ramp): courses 4 high, joints a step darker.
+template <class Light>
+void masonry(IndexedImage& image, int x0, int y0, int w, int h, Light light) {
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const int course = (y - y0) / 4;
+      const bool joint = (y - y0) % 4 == 3 || (x - x0 + course % 2 * 4) % 8 == 7;
+      const int level = light(x) - (joint ? 16 : 0) - (noise(x, y, 90) < 40 ? 6 : 0);
+      image.put(x, y, std::uint8_t(ramp_at(stone_ramp, level, x, y)));
+    }
+}
+
+// Merlons along a wall top from x to x + w, in the wall's light.
+template <class Light>
+void battlements(IndexedImage& image, int x0, int top, int w, Light light) {
+  for (int x = x0; x < x0 + w; x += 6) masonry(image, x, top - 4, std::min(4, x0 + w - x), 4, light);
+}
+
+// A square tower seen a little from the left: its front face in `light`
+// (nearer is lighter) and, narrower, its moonlit right side.
+void square_tower(IndexedImage& image, int x, int top, int w, int side, int bottom, int light) {
+  auto front = [light](int) { return light; };
+  auto lit_side = [light](int) { return light + 20; };
+  masonry(image, x, top, w, bottom - top, front);
+  masonry(image, x + w, top, side, bottom - top, lit_side);
+  battlements(image, x, top, w, front);
+  battlements(image, x + w, top, side, lit_side);
+  fill_rect(image, x - 1, top - 4, 1, bottom - top + 4, vga::black);
+}
+
+// A round tower: shade on its left, moonlight on its right, under a slate
+// cone that is lit the same way.
+void round_tower(IndexedImage& image, int x, int top, int w, int bottom, int roof_height) {
+  auto light = [x, w](int column) { return 10 + 46 * (column - x) / w - (column - x > w * 7 / 8 ? 14 : 0); };
+  masonry(image, x, top, w, bottom - top, light);
+  for (int y = top - roof_height; y < top + 2; ++y) {
+    const int half = (y - (top - roof_height)) * (w / 2 + 3) / roof_height;
+    for (int column = x + w / 2 - half; column <= x + w / 2 + half; ++column)
+      image.put(column, y, std::uint8_t(ramp_at(slate_ramp, 6 + 40 * (column - x + 3) / (w + 6), column, y)));
+  }
+}
+
+// A lit window: a small arch of warm light that spills a little on the stone.
+void window(IndexedImage& image, int x, int y, int h) {
+  for (int dy = -2; dy < h + 2; ++dy)
+    for (int dx = -2; dx < 4; ++dx)
+      if (dither(x + dx, y + dy, 4)) image.put(x + dx, y + dy, vga::gold_dark);
+  fill_rect(image, x, y + 1, 2, h - 1, vga::gold);
+  fill_rect(image, x, y + h - 1, 2, 1, window_glow);
+  image.put(x, y, vga::gold_dark), image.put(x + 1, y, vga::gold_dark);
+}
+
+// A torch by the gate: its flame and the glow around it.
+void torch(IndexedImage& image, int x, int y) {
+  for (int dy = -6; dy <= 6; ++dy)
+    for (int dx = -6; dx <= 6; ++dx)
+      if (dx * dx + dy * dy <= 36 && dither(x + dx, y + dy, 5 - (dx * dx + dy * dy) / 9))
+        image.put(x + dx, y + dy, vga::gold_dark);
+  fill_rect(image, x, y + 1, 1, 4, vga::leather);
+  fill_rect(image, x - 1, y - 2, 3, 3, window_glow);
+  fill_rect(image, x, y - 3, 1, 3, vga::gold_light);
+}
+
+void banner(IndexedImage& image, int x, int top, int colour, int dark) {
+  fill_rect(image, x, top, 1, 14, vga::grey(10));
+  fill_polygon(image, {{x + 1, top}, {x + 14, top + 2}, {x + 10, top + 5}, {x + 14, top + 8}, {x + 1, top + 7}}, colour);
+  fill_rect(image, x + 1, top + 6, 10, 1, dark);
+}
+
+// The credits picture: the castle the tale ends in, on its crag under the
+// moon, its windows lit, torches at the gate, the two fighters' banners on
+// its towers. Its right and bottom edges fall away into the page's black, so
+// the credits printed beside and below it stand clear.
 IndexedImage team() {
   IndexedImage image = vga_picture(240, 160);
   night_backdrop(image, 128, 82);
-  for (int y = 18; y <= 42; ++y)  // a crescent moon
-    for (int x = 178; x <= 202; ++x)
-      if (std::hypot(x - 190, y - 30) <= 12 && std::hypot(x - 196, y - 27) > 11) image.put(x, y, vga::grey(14));
-  const int wall = vga::grey(3), lit = vga::hue(vga::bright, vga::step::amber);
-  fill_rect(image, 70, 96, 100, 64, wall);  // the keep and its towers
-  for (int x : {58, 150}) {
-    fill_rect(image, x, 70, 32, 90, wall);
-    for (int b = 0; b < 4; ++b) fill_rect(image, x + b * 9, 64, 5, 6, wall);
+  for (int y = 2; y <= 46; ++y)  // the moon, its halo and the crescent
+    for (int x = 186; x <= 230; ++x) {
+      const double from_moon = std::hypot(x - 208, y - 24);
+      if (from_moon <= 12 && std::hypot(x - 214, y - 21) > 11) image.put(x, y, vga::grey(14));
+      else if (from_moon > 12 && from_moon < 21 && dither(x, y, int(21 - from_moon) / 2)) image.put(x, y, vga::dusk_light);
+    }
+  // The crag: dark rock, lit along the tops of its ledges, falling away
+  // steeply on either side of the castle.
+  for (int x = 10; x < 224; ++x) {
+    const int off = std::max(0, std::abs(x - 112) - 58);
+    const int top = 121 + off * off / 24 + ridge(x, 9, 91) * 5 / 255;
+    for (int y = top; y < 160; ++y) {
+      int level = 12 - (y - top) / 2;
+      if (y < top + 2 || (noise(x / 3, y / 5, 92) < 40 && (y - top) % 5 == 0)) level += 12;
+      if (noise(x, y / 4, 93) < 30) level -= 10;  // cracks
+      image.put(x, y, std::uint8_t(ramp_at(stone_ramp, level, x, y)));
+    }
+    image.put(x, top, vga::black);
   }
-  for (int b = 0; b < 11; ++b) fill_rect(image, 70 + b * 9, 90, 5, 6, wall);
-  fill_polygon(image, {{106, 160}, {106, 132}, {120, 120}, {134, 132}, {134, 160}}, vga::black);
-  for (Point w : {Point{70, 90}, Point{162, 90}, Point{92, 110}, Point{144, 110}}) fill_rect(image, w.x, w.y, 4, 7, lit);
-  sword_across(image, {90, 54}, {158, 4});  // crossed swords over the keep
-  sword_across(image, {150, 54}, {82, 4});
-  for (int side : {0, 1}) {  // the two banners on the towers
-    const int x = side ? 180 : 60, colour = side ? vga::green : vga::blue;
-    fill_rect(image, x, 40, 1, 24, vga::grey(10));
-    fill_polygon(image, {{x + 1, 40}, {x + 17, 44}, {x + 1, 50}}, colour);
-  }
+  square_tower(image, 90, 26, 30, 8, 80, 22);   // the keep, behind the curtain wall
+  masonry(image, 62, 78, 100, 46, [](int) { return 28; });  // the curtain wall
+  battlements(image, 62, 78, 100, [](int) { return 28; });
+  round_tower(image, 40, 60, 22, 124, 26);      // the towers at its ends
+  round_tower(image, 160, 64, 20, 124, 24);
+  for (int y = 90; y < 124; ++y)  // the gatehouse's shadow on the wall, cast away from the moon
+    for (int x = 92; x < 99; ++x)
+      if (dither(x, y, 10)) image.put(x, y, std::uint8_t(stone_ramp[0]));
+  square_tower(image, 99, 88, 26, 6, 127, 38);  // the gatehouse, nearest of all
+  fill_polygon(image, {{105, 127}, {105, 111}, {112, 104}, {119, 111}, {119, 127}}, vga::black);  // the gate
+  for (int x = 107; x < 119; x += 3) fill_rect(image, x, 107, 1, 20, vga::grey(6));  // its portcullis
+  for (int y = 111; y < 127; y += 4) fill_rect(image, 106, y, 13, 1, vga::grey(6));
+  torch(image, 101, 112);
+  torch(image, 123, 112);
+  for (Point w : {Point{98, 38}, Point{112, 38}, Point{98, 58}, Point{112, 58}, Point{49, 80}, Point{167, 84},
+                  Point{76, 94}, Point{146, 94}})
+    window(image, w.x, w.y, 6);
+  for (int y = 127; y < 160; ++y)  // the road winding down from the gate
+    for (int x = 0; x < 240; ++x) {
+      const int centre = 112 - (y - 127) * 3 / 4 + int(5 * std::sin((y - 127) / 5.0)), half = 3 + (y - 127) / 8;
+      if (std::abs(x - centre) <= half)
+        image.put(x, y, std::uint8_t(ramp_at(stone_ramp, 26 + (x - centre) * 3 - (y - 127) / 3, x, y)));
+    }
+  banner(image, 51, 20, vga::blue, vga::blue_dark);
+  banner(image, 170, 26, vga::green, vga::hue(vga::middle, vga::step::green));
+  for (int y = 0; y < 160; ++y)  // the edges the credits are printed against
+    for (int x = 0; x < 240; ++x)
+      if ((x > 231 && dither(x, y, (x - 231) * 2)) || (y > 151 && dither(x, y, (y - 151) * 2))) image.put(x, y, vga::black);
   return image;
 }
 
@@ -278,8 +397,8 @@ void make_menus(const std::string& root) {
   write_gif(root, assets::splash, splash());
   write_gif(root, assets::title, title());
   write_gif(root, assets::window_icon, icon());
-  write_png(root, assets::portrait_a, portrait(vga::blue, vga::blue_light, vga::blue_dark, false));
-  write_png(root, assets::portrait_b, portrait(vga::green, vga::green_light, vga::green_dark, true));
+  write_png(root, assets::portrait_a, portrait('A'));
+  write_png(root, assets::portrait_b, portrait('B'));
   write_gif(root, assets::moving_diagram, controls(false));
   write_gif(root, assets::fighting_diagram, controls(true));
   write_bmp(root, assets::credits, team());

@@ -26,6 +26,7 @@ struct Scenery {
 
 // The patch places, where each stage keeps a feature in colour 2 shaped like
 // the flat block the end game paints there (a stone, an alcove, a gate).
+bool in_patch(bool right, int x, int y);
 void fill_patch_shape(IndexedImage& image, bool right, int colour);
 inline constexpr int patch_top = 72, patch_bottom = 104;
 inline constexpr int left_patch_x = 104, right_patch_x = 184, patch_width = 32;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 #include "fight_colours.h"
 #include "paint.h"
@@ -82,30 +83,102 @@ void patch_feature(IndexedImage& s, bool right, int speck, int seed) {
       if (s.at(x, y) == f::patch && noise(x, y, seed) < 24) s.at(x, y) = std::uint8_t(speck);
 }
 
+// A ring one pixel outside the patch shape, so the flat block the end game
+// paints there keeps the outline every thing of the scene has.
+void outline_patch(IndexedImage& s, bool right, int colour) {
+  const int x0 = right ? right_patch_x : left_patch_x;
+  for (int y = patch_top - 1; y <= patch_bottom; ++y)
+    for (int x = x0 - 1; x <= x0 + patch_width; ++x) {
+      if (in_patch(right, x, y)) continue;
+      if (in_patch(right, x - 1, y) || in_patch(right, x + 1, y) || in_patch(right, x, y - 1) ||
+          in_patch(right, x, y + 1))
+        s.put(x, y, std::uint8_t(colour));
+    }
+}
+
+// A loose block of stone with its lit top, in outline.
+void stone_block(IndexedImage& s, int x, int y, int w, int h, int face, int lit) {
+  fill_rect(s, x - 1, y - 1, w + 2, h + 2, f::black);
+  fill_rect(s, x, y, w, h, face);
+  fill_rect(s, x, y, w, 1, lit);
+}
+
 // ---- The wasteland plain ---------------------------------------------------
+
+// Where the end game paints its patches, two stretches of a ruined wall
+// stand on knolls of the near ridge, dressed stone gone dark against the low
+// sun, an arrow slit showing the sky through. The patches flatten their faces
+// into the same shadow; the outline, the sunlit edge and the rubble at their
+// feet stay.
+void ruined_wall(IndexedImage& s, bool right) {
+  const int x0 = right ? right_patch_x : left_patch_x, seed = right ? 61 : 60;
+  // Rough courses of uneven stones: each stone's top worn light, a dark
+  // seam under it and between it and the next.
+  static constexpr int course_heights[] = {5, 7, 6, 8, 6};
+  for (int course = 0, top = patch_top; top < patch_bottom; top += course_heights[course++]) {
+    const int h = course_heights[course];
+    int left = x0 - noise(course, 0, seed) % 6;
+    while (left < x0 + patch_width) {
+      const int w = 6 + noise(left, course, seed) % 6;
+      for (int y = top; y < top + h; ++y)
+        for (int x = left; x < left + w; ++x) {
+          if (!in_patch(right, x, y)) continue;
+          int colour = f::patch;
+          if (y == top + h - 1) colour = f::black;
+          else if (x == left + w - 1) colour = f::leather;
+          else if (y == top) colour = deep;
+          else if (noise(x, y, seed) < 24) colour = f::leather;
+          s.at(x, y) = std::uint8_t(colour);
+        }
+      left += w;
+    }
+  }
+  fill_rect(s, x0 + 15, patch_top + 13, 3, 12, f::black);  // the arrow slit
+  fill_rect(s, x0 + 16, patch_top + 15, 1, 8, light);
+  outline_patch(s, right, f::black);
+  // The broken top: a few stones still standing proud of it.
+  auto outer = [&](int from_outer_edge) { return right ? x0 + patch_width - from_outer_edge : x0 + from_outer_edge; };
+  for (const auto& [from, w, rise] : {std::tuple{2, 5, 2}, std::tuple{10, 6, 3}, std::tuple{20, 5, 2}}) {
+    const int top_row = from < 8 ? patch_top + 8 : patch_top;
+    const int x = right ? outer(from) - w : outer(from);
+    stone_block(s, x, top_row - rise, w, rise + 1, f::patch, deep);
+  }
+  // The sun is low on the right: the wall's right-hand edge catches it.
+  const int lit_top = right ? patch_top + 8 : patch_top;
+  fill_rect(s, x0 + patch_width, lit_top, 1, patch_bottom - lit_top, middle);
+  fill_rect(s, x0 + patch_width + 1, lit_top - 1, 1, patch_bottom - lit_top + 1, f::black);
+}
 
 void plaine_backdrop(IndexedImage& s) {
   vertical_gradient(s, 0, 0, 320, 120, {deep, middle, light, light});
-  fill_ellipse(s, 236, 78, 17, 17, f::gold);
-  fill_ellipse(s, 236, 78, 13, 13, f::white);
+  fill_ellipse(s, 256, 80, 17, 17, f::gold);
+  fill_ellipse(s, 256, 80, 13, 13, f::white);
   for (int x = 0; x < 320; ++x) {  // far mountains, hazy at their feet
     const int top = 66 + ridge(x, 46, 1) * 30 / 255 + ridge(x, 9, 2) * 7 / 255;
     for (int y = top; y < horizon; ++y)
       s.at(x, y) = std::uint8_t(y > 112 && dither(x, y, (y - 112) / 2) ? light : middle);
     s.at(x, top) = f::black;
   }
-  for (bool right : {false, true}) {  // two standing stones on the ridge
-    patch_feature(s, right, deep, right ? 5 : 4);
-    const int x0 = right ? right_patch_x : left_patch_x;
-    line(s, x0 + 10, patch_top + 14, x0 + 16, patch_top + 24, f::black);
-    draw_text(s, x0 + 13, patch_top + 11, "-", 1, f::gold);
-  }
-  for (int x = 0; x < 320; ++x) {  // the near ridge the stones stand on
-    const int near_stone = std::min(std::abs(x - 120), std::abs(x - 200));
-    const int lift = std::clamp((near_stone - 18) * 16, 0, 255);
-    const int top = patch_bottom - ridge(x, 64, 3) * 24 / 255 * lift / 255;
+  for (bool right : {false, true}) ruined_wall(s, right);
+  for (int x = 0; x < 320; ++x) {  // the near ridge, rising into a knoll under each wall
+    int top = 108 + ridge(x, 64, 3) * 14 / 255;
+    for (int x0 : {left_patch_x, right_patch_x})
+      top = std::min(top, 101 + std::max(0, std::abs(2 * x - 2 * x0 - patch_width + 1) / 2 - 15) / 2);
     for (int y = top; y < horizon; ++y)
-      s.at(x, y) = std::uint8_t(y < top + 2 ? f::leather : (dither(x, y, 4) ? f::leather : deep));
+      if (!in_patch(false, x, y) && !in_patch(true, x, y))
+        s.at(x, y) = std::uint8_t(y < top + 2 ? f::leather : (dither(x, y, 4) ? f::leather : deep));
+    if (!in_patch(false, x, top) && !in_patch(true, x, top)) s.at(x, top) = f::black;
+  }
+  for (int x0 : {left_patch_x, right_patch_x}) {
+    for (int y = patch_bottom; y < patch_bottom + 4; ++y)  // the walls' shadows, cast away from the sun
+      for (int x = x0 - 18 + (y - patch_bottom) * 4; x < x0 + 4; ++x)
+        if (dither(x, y, 6)) s.put(x, y, f::black);
+    // rubble fallen from the broken tops
+    stone_block(s, x0 - 7, 99, 6, 4, f::patch, deep);
+    stone_block(s, x0 - 3, 102, 5, 3, f::patch, deep);
+    stone_block(s, x0 + 29, 103, 7, 3, f::patch, deep);
+    stone_block(s, x0 + 36, 101, 4, 3, f::patch, deep);
+    stone_block(s, x0 + 9, 104, 5, 2, f::patch, deep);
   }
   floor_plane(s, horizon, ground, deep, f::leather, 6);
   for (int i = 0; i < 18; ++i) {  // cracks in the dry earth
@@ -138,6 +211,55 @@ void plaine_tree(IndexedImage& layer) {
 
 // ---- The forest --------------------------------------------------------------
 
+// Where the end game paints its patches, two hunters' stands look out over
+// the clearing: a plank hide on posts, roofed with branches, a ladder up to
+// its porch. The patches shut the hides into plain weathered wood; the roof,
+// the posts and the ladder stay.
+void hunters_stand(IndexedImage& s, bool right) {
+  // Drawn as the left one; the right one is its mirror image about the middle.
+  auto X = [right](int dx) { return right ? 319 - left_patch_x - dx : left_patch_x + dx; };
+  auto outlined = [&](int dx0, int y0, int dx1, int y1, int width, int colour) {
+    thick_line(s, X(dx0), y0, X(dx1), y1, width + 2, f::black);
+    thick_line(s, X(dx0), y0, X(dx1), y1, width, colour);
+  };
+  for (int y = patch_top; y < patch_bottom; ++y)  // upright planks
+    for (int dx = 0; dx < patch_width; ++dx) {
+      const int x = X(dx);
+      if (!in_patch(right, x, y)) continue;
+      const int plank = dx % 4;
+      int colour = plank == 3 ? f::black : plank == 0 ? ground : f::patch;
+      if (colour == f::patch && noise(dx, y / 3, 70) < 40) colour = f::leather;
+      s.at(x, y) = std::uint8_t(colour);
+    }
+  for (int y : {patch_top + 8, patch_bottom - 3})  // the rails that hold them
+    for (int dx = 0; dx < patch_width; ++dx) {
+      s.put(X(dx), y, f::leather);
+      s.put(X(dx), y + 1, f::black);
+    }
+  for (int dx = 12; dx < 28; ++dx)  // the shooting window and its sill
+    for (int y = patch_top + 12; y < patch_top + 18; ++y) s.put(X(dx), y, std::uint8_t(y == patch_top + 17 ? f::leather : f::black));
+  outline_patch(s, right, f::black);
+  // Corner posts, and the bark roof they hold, sloping down over the porch
+  // and clear of the patch.
+  outlined(33, 66, 33, patch_bottom, 2, f::leather);
+  outlined(-2, 72, -2, patch_bottom, 2, f::leather);
+  fill_polygon(s, {{X(-4), 75}, {X(-4), 69}, {X(37), 60}, {X(37), 68}}, f::black);
+  fill_polygon(s, {{X(-3), 74}, {X(-3), 70}, {X(36), 61}, {X(36), 67}}, f::leather);
+  line(s, X(-3), 70, X(36), 61, ground);
+  for (int dx = 1; dx < 36; dx += 5) line(s, X(dx), 73 - dx / 5, X(dx + 2), 72 - dx / 5, f::black);
+  // The beam it rests on, its posts and braces, and the ladder to the porch.
+  outlined(-2, patch_bottom + 1, 33, patch_bottom + 1, 2, f::leather);
+  for (int dx : {1, 15, 30}) outlined(dx, patch_bottom + 3, dx, 128, 2, f::leather);
+  outlined(3, patch_bottom + 4, 14, 118, 1, f::leather);
+  outlined(28, patch_bottom + 4, 17, 118, 1, f::leather);
+  outlined(-11, 128, -6, 81, 1, f::leather);
+  outlined(-6, 128, -1, 81, 1, f::leather);
+  for (int y = 85; y < 128; y += 6) {
+    const int shift = (128 - y) * 5 / 47;
+    line(s, X(-10 + shift), y, X(-6 + shift), y, ground);
+  }
+}
+
 void foret_backdrop(IndexedImage& s) {
   vertical_gradient(s, 0, 0, 320, horizon, {light, light, middle});
   for (int i = 0; i < 22; ++i) {  // far trunks, pale in the mist
@@ -156,14 +278,9 @@ void foret_backdrop(IndexedImage& s) {
   }
   for (int x = 0; x < 320; x += 26)  // the canopy
     foliage(s, x + noise(x, 0, 24) % 12, 12 + noise(x, 1, 24) % 14, 22, 10, deep, middle, x + 25);
-  for (bool right : {false, true}) {  // two mossy cairns
-    patch_feature(s, right, deep, right ? 27 : 26);
-    const int x0 = right ? right_patch_x : left_patch_x;
-    for (int y = patch_top + 8; y < patch_bottom; y += 8) line(s, x0, y, x0 + patch_width - 1, y, f::black);
-  }
+  for (bool right : {false, true}) hunters_stand(s, right);
   for (int x = -10; x < 330; x += 18)  // undergrowth along the back of the clearing
     foliage(s, x, 118 + noise(x, 2, 28) % 8, 14, 5, deep, middle, x + 29);
-  fill_rect(s, 0, patch_bottom, 320, 0, deep);
   floor_plane(s, horizon, ground, deep, f::leather, 30);
   for (int i = 0; i < 40; ++i) {  // grass tufts
     const int x = noise(i, 0, 31) * 320 / 256, y = horizon + 4 + noise(i, 1, 31) * 60 / 256;
@@ -331,10 +448,17 @@ void arene_tree(IndexedImage& layer) {
 
 }  // namespace
 
-void fill_patch_shape(IndexedImage& image, bool right, int colour) {
+bool in_patch(bool right, int x, int y) {
   const int x0 = right ? right_patch_x : left_patch_x;
-  fill_rect(image, right ? x0 : x0 + 8, patch_top, 24, 8, colour);
-  fill_rect(image, x0, patch_top + 8, patch_width, patch_bottom - patch_top - 8, colour);
+  if (x < x0 || x >= x0 + patch_width || y < patch_top || y >= patch_bottom) return false;
+  const int notch = right ? x0 + patch_width - 8 : x0;  // the top row is 8 short on the outer side
+  return y >= patch_top + 8 || x < notch || x >= notch + 8;
+}
+
+void fill_patch_shape(IndexedImage& image, bool right, int colour) {
+  for (int y = patch_top; y < patch_bottom; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (in_patch(right, x, y)) image.at(x, y) = std::uint8_t(colour);
 }
 
 const std::array<Scenery, 4> sceneries = {{

@@ -92,21 +92,6 @@ Skeleton pose_skeleton(const Build& b, const Pose& p) {
   return s;
 }
 
-Paint paint_of(std::uint8_t fill, double darkness = 0) {
-  Paint paint;
-  paint.fill = fill;
-  paint.darkness = darkness;
-  switch (fill) {
-    case fight::skin: paint.shade = fight::leather; paint.light = fight::skin; break;
-    case fight::steel: paint.shade = fight::black; paint.light = fight::white; break;
-    case fight::gold: paint.shade = fight::leather; paint.light = fight::white; break;
-    case fight::white: paint.shade = fight::steel; paint.light = fight::white; break;
-    case fight::blood: paint.shade = fight::black; paint.light = fight::blood; break;
-    default: paint.shade = fight::black; paint.light = fill; break;
-  }
-  return paint;
-}
-
 // A sword from its pommel, crossguard and point: a leather grip, gold pommel
 // and guard, a steel blade narrowing to the point.
 Layer sword_parts(Vec pommel, Vec guard, Vec tip) {
@@ -425,6 +410,21 @@ class FigureDrawer {
 };
 
 }  // namespace
+
+Paint paint_of(std::uint8_t fill, double darkness) {
+  Paint paint;
+  paint.fill = fill;
+  paint.darkness = darkness;
+  switch (fill) {
+    case fight::skin: paint.shade = fight::leather; paint.light = fight::skin; break;
+    case fight::steel: paint.shade = fight::black; paint.light = fight::white; break;
+    case fight::gold: paint.shade = fight::leather; paint.light = fight::white; break;
+    case fight::white: paint.shade = fight::steel; paint.light = fight::white; break;
+    case fight::blood: paint.shade = fight::black; paint.light = fight::blood; break;
+    default: paint.shade = fight::black; paint.light = fill; break;
+  }
+  return paint;
+}
 
 Landmarks landmarks(const Build& build, const Pose& pose) {
   Skeleton s = pose_skeleton(build, pose);

@@ -70,6 +70,10 @@ struct Pose {
   double leg_spread = 0;
 };
 
+// The paint of a part in one of the fight's colours: its shade and light
+// colours, and `darkness` for a part turned away from the light.
+Paint paint_of(std::uint8_t fill, double darkness = 0);
+
 // The points a pose puts on the picture that the rules care about.
 struct Landmarks {
   Vec head, sword_tip, right_toe;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "../fight_colours.h"
+#include "../paint.h"
 
 namespace assetgen::figures {
 
@@ -100,12 +101,12 @@ std::vector<FighterPicture> make_pictures() {
       // round facing out, and sweeps across the opponent's body.
       {"toile1.gif", 48, {.turn = 20, .right_upper = -30, .right_fore = 30, .sword = -95, .hold = one_hand}},
       {"toile2.gif", 48, {.turn = 250, .right_upper = 60, .right_fore = 75, .left_upper = 60, .left_fore = 75,
-                          .sword = 90, .sword_yaw = 1, .hold = one_hand, .arm_spread = 14}, {}, 150},
+                          .sword = 90, .sword_yaw = 1, .hold = one_hand, .arm_spread = 14}, {}, 170},
       {"toile3.gif", 48, {.turn = 110, .right_upper = 60, .right_fore = 75, .left_upper = 60, .left_fore = 75,
-                          .sword = 90, .sword_yaw = 1, .hold = one_hand, .arm_spread = 14}, {}, 270},
+                          .sword = 90, .sword_yaw = 1, .hold = one_hand, .arm_spread = 14}, {}, 300},
       {"toile4.gif", 64, {.x = 10, .turn = 345, .spine = 168, .right_upper = 67, .right_fore = 148,
                           .left_upper = -30, .left_fore = -10, .right_thigh = 40, .left_thigh = -25,
-                          .left_shin = -15, .sword = 45, .hold = one_hand}, {}, 360},
+                          .left_shin = -15, .sword = 45, .hold = one_hand}, {}, 260},
       // The kick: knee drawn up, then the leg driven out at the legs.
       {"pied1.gif", 48, {.x = 21, .spine = 186, .head = 178, .right_upper = 150, .right_fore = 170, .left_upper = 60,
                          .left_fore = 80, .right_thigh = 100, .right_shin = 10, .left_thigh = -3, .left_shin = 0,
@@ -198,16 +199,31 @@ Look warrior_look(char fighter) {
           .boots = fight::leather, .bracers = fight::leather, .beard = fighter == 'A' ? Beard::none : Beard::trimmed};
 }
 
-// The web spin leaves a trail where the blade has passed: rings round the
-// body at the blade's height, seen a little from above, drawn only where
-// nothing of the figure is.
-void draw_web(Canvas& canvas, Vec centre, double swept) {
-  for (double radius : {21.0, 17.0})
-    for (double a = 0; a < swept; a += 0.5) {
-      const double r = a * 3.14159265358979 / 180;
-      const int x = int(centre.x + radius * std::sin(r)), y = int(centre.y - radius * 0.18 * std::cos(r));
-      if (!canvas.covered(x, y) && canvas.image().inside(x, y))
-        canvas.pixel(x, y, radius > 20 ? fight::white : fight::steel);
+// The web spin's blur: a crescent swept round the body at waist height, seen
+// a little from above. Its outer edge is the path of the point, a bright
+// line; it is widest just behind the blade and tapers to a thread as it
+// trails away, its last stretch broken into specks. The far half passes
+// behind the figure, the near half in front of it.
+void draw_web(Canvas& canvas, Vec centre, Vec blade_tip, double trail) {
+  constexpr double flatten = 0.3, widest = 11, degrees = 180 / 3.14159265358979;
+  auto angle_of = [&](double dx, double dy) { return std::atan2(dx, -dy / flatten) * degrees; };
+  const Vec to_tip = blade_tip - centre;
+  const double blade = angle_of(to_tip.x, to_tip.y);
+  // The point's path, as far out as the blade reaches and the picture allows.
+  const double outer = std::min(std::hypot(to_tip.x, to_tip.y / flatten), canvas.image().width - 1 - centre.x);
+  for (int y = 0; y < canvas.image().height; ++y)
+    for (int x = 0; x < canvas.image().width; ++x) {
+      const double dx = x + 0.5 - centre.x, dy = y + 0.5 - centre.y;
+      const double behind = std::fmod(angle_of(dx, dy) - blade + 720, 360);  // degrees behind the blade
+      if (behind > trail) continue;
+      const double fresh = 1 - behind / trail;
+      const double depth_in = outer - std::hypot(dx, dy / flatten);  // in from the point's path
+      const double width = std::max(1.2, widest * fresh);
+      if (depth_in < 0 || depth_in > width) continue;
+      if (canvas.covered(x, y) && dy < 0) continue;
+      const bool soft = depth_in > width - 1.5 || fresh < 0.3;
+      if (soft && !paint::dither(x, y, fresh < 0.3 ? int(fresh * 40) : 8)) continue;
+      canvas.pixel(x, y, depth_in < 1.6 && fresh > 0.2 ? fight::white : fight::steel);
     }
 }
 
@@ -215,7 +231,8 @@ IndexedImage draw_fighter_picture(const FighterPicture& picture, const Look& loo
   Canvas canvas(picture.width, 80, fight::key_red);
   if (!picture.tumble) {
     draw_figure(canvas, warrior_build(), look, picture.pose);
-    if (picture.web > 0) draw_web(canvas, {picture.pose.x + 2, 42}, picture.web);
+    if (picture.web > 0)
+      draw_web(canvas, {picture.pose.x + 2, 42}, landmarks(warrior_build(), picture.pose).sword_tip, picture.web);
     return canvas.image();
   }
   draw_tumble(canvas, warrior_build(), look, {20, 50}, *picture.tumble);

@@ -16,7 +16,7 @@ struct FighterPicture {
   int width = 40;
   Pose pose;
   std::optional<double> tumble = {};  // a roll: the curled ball's turn instead of the pose
-  double web = 0;  // the web spin's trail: how far round the body the blade has swept, in degrees
+  double web = 0;  // the web spin: how far round the body the blade's blur trails behind it, in degrees
 };
 
 const std::vector<FighterPicture>& fighter_pictures();

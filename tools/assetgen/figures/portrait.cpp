@@ -1,0 +1,87 @@
+#include "portrait.h"
+
+#include "../fight_colours.h"
+#include "body.h"
+#include "warrior.h"
+
+namespace assetgen::figures {
+
+namespace {
+
+// Portrait space, for the warrior facing right and turned a little toward
+// the viewer: the skull's centre and radius.
+constexpr Vec head_centre{18, 24};
+constexpr double head_radius = 10.5;
+
+Part limb(Vec a, Vec b, double ra, double rb, std::uint8_t colour, double darkness = 0) {
+  return {Capsule{a, b, ra, rb}, paint_of(colour, darkness)};
+}
+
+// What the head's surface shows at a pixel, in head radii from the skull's
+// centre (u forward, v down), as the fighters' heads have it: hair over the
+// crown and down the back, the band across the brow, the beard on the jaw.
+std::uint8_t head_colour(const Look& look, double u, double v, std::uint8_t skin_or_shade) {
+  const double brow = v + 0.12 * u;
+  if (look.band != look.skin && brow >= -0.62 && brow <= -0.4) return look.band;
+  if (brow < -0.4 || (u < -0.3 && v < 0.55) || (u < -0.1 && v < 0.1)) return look.hair;
+  if (look.beard != Beard::none && v > 0.36 && u > -0.2) return look.hair;
+  return skin_or_shade;
+}
+
+void paint_head(Canvas& canvas, const Look& look) {
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const std::uint8_t now = canvas.at(x, y);
+      if (now != look.skin && now != fight::leather) continue;
+      const double u = (x + 0.5 - head_centre.x) / head_radius, v = (y + 0.5 - head_centre.y) / head_radius;
+      if (u * u + v * v > 1.6) continue;  // the neck below the jaw keeps its skin
+      canvas.pixel(x, y, head_colour(look, u, v, now));
+    }
+}
+
+// Eyes under their brows, the far one half hidden by the nose, and the mouth
+// (a dark line in the beard).
+void paint_face(Canvas& canvas, const Look& look) {
+  const int eyes = int(head_centre.y) - 1, brows = eyes - 3;
+  for (int x = 22; x <= 25; ++x) canvas.pixel(x, brows, look.hair);
+  canvas.pixel(28, brows, look.hair);
+  canvas.pixel(23, eyes, fight::white);
+  canvas.pixel(24, eyes, fight::black);
+  canvas.pixel(24, eyes + 1, fight::black);
+  canvas.pixel(28, eyes, fight::black);
+  const std::uint8_t mouth = look.beard == Beard::none ? fight::leather : fight::black;
+  for (int x = 24; x <= 26; ++x) canvas.pixel(x, eyes + 7, mouth);
+}
+
+}  // namespace
+
+IndexedImage warrior_portrait(char fighter) {
+  const Look look = warrior_look(fighter);
+  Canvas canvas(40, 72, fight::key_red);
+  canvas.draw({limb({31, 50}, {35, 72}, 5.5, 5, look.skin, 0.45)});  // the far shoulder
+  // The neck and the shoulders' slope, outlined as one.
+  canvas.draw({limb({17, 34}, {19, 46}, 5, 5, look.skin, 0.3),
+               {Polygon{{{13, 40}, {24, 40}, {33, 47}, {32, 72}, {5, 72}, {4, 47}}}, paint_of(look.skin)}});
+  canvas.draw({{Polygon{{{8, 50}, {12, 45}, {18.5, 52}, {25, 45}, {30, 49}, {33, 72}, {6, 72}}}, paint_of(look.garment)}});
+  canvas.draw({limb({8, 50}, {4, 72}, 6, 5.5, look.skin)});  // the near shoulder
+  canvas.draw({limb({6, 46}, {31, 72}, 1.5, 1.5, fight::leather), limb({19, 59}, {19, 59}, 1.8, 1.8, look.trim)});
+  // The skull, jaw and nose outlined as one; the ear and face over them.
+  canvas.draw({limb(head_centre, head_centre, head_radius, head_radius, look.skin),
+               limb({20, 30}, {25, 31.5}, 4, 4, look.skin), limb({26.5, 22}, {29.5, 26.5}, 1.3, 1.3, look.skin)});
+  paint_head(canvas, look);
+  Paint ear = paint_of(look.skin);
+  ear.outlined = false;
+  canvas.draw({{Capsule{{15.5, 24.5}, {15.5, 27}, 1.5, 1.5}, ear}});
+  paint_face(canvas, look);
+  // The sword held upright before the body, as in the fighting stance: a
+  // plain steel blade lit along its edge toward the light.
+  Paint blade = paint_of(fight::steel);
+  blade.shade = blade.light = fight::steel;
+  canvas.draw({{Polygon{{{33.4, 61}, {36.6, 61}, {36.6, 10}, {35, 4.5}, {33.4, 10}}}, blade}});
+  for (int y = 9; y < 60; ++y) canvas.pixel(35, y, fight::white);
+  canvas.draw({limb({31, 62}, {39, 62}, 1.2, 1.2, look.trim), limb({35, 63}, {35, 72}, 1.1, 1.1, fight::leather)});
+  canvas.draw({limb({35, 67}, {35, 67}, 3.2, 3.2, look.skin), limb({35, 71}, {35, 74}, 3.6, 3.6, look.bracers)});
+  return fighter == 'A' ? canvas.image() : mirrored(canvas.image());
+}
+
+}  // namespace assetgen::figures
