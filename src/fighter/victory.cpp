@@ -12,6 +12,7 @@
 #include "fighter/blocks.h"
 #include "model/arena.h"
 #include "model/assets.h"
+#include "model/borrowed_clocks.h"
 #include "model/fight_sound.h"
 #include "model/sorcerer_fire.h"
 #include "model/zones.h"
@@ -122,13 +123,13 @@ constexpr int goblin_first_x = 3;
 constexpr int no_head_x = 270;  // no head flies after a knock-out: it counts as off to the right
 
 bool goblin_due(const Turn& t) {
-  return t.world.round.frame_clock - t.world.a.move_start > goblin_comes_after;
+  return game::death_scene_clock(t.world) > goblin_comes_after;
 }
 
 BlockEnd start_goblin_scene(Turn& t) {
   game::EffectsState& effects = t.world.effects;
   effects.goblin_phase = true;
-  t.world.a.move_start = t.world.round.frame_clock;
+  game::restart_death_scene_clock(t.world);
   effects.goblin_x = goblin_first_x;
   effects.head_x = no_head_x;
   return BlockEnd::to_draw_frame;

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "game/controls.h"
 #include "model/arena.h"
+#include "model/borrowed_clocks.h"
 
 namespace game {
 namespace {
@@ -267,14 +269,8 @@ Point test_fire_or_react_a(World& world, Platform& p) {
     if (world.ladder.game_result != GameResult::perdu) fire_hits(world);
     return Point::machine_a;
   }
-  if (a.move_lock) return Point::machine_a;
-  world.a.bleeding = false;
-  return Point::controls_a;
+  return lock_gate(world, fighter::Who::a);
 }
-
-Clock pause_clock(const World& world) { return world.round.frame_clock - world.a.move_start; }
-
-void start_pause_clock(World& world) { world.a.move_start = world.round.frame_clock; }
 
 void end_pause(World& world) {
   RoundState& round = world.round;

@@ -12,14 +12,6 @@ namespace game {
 // where the frame goes on. None jumping: on to the sorcerer checks.
 Point top_of_frame_rules(World& world, platform::Platform& p);
 
-// The pause after a decided round is timed on fighter A's move start, which
-// its rules set when it begins, whoever won. That is safe: every frame of the
-// pause goes from the round rules straight to A's state machine, skipping
-// A's reaction, controls and move choice, so A starts no new move while it
-// runs; A's block runs on, timed from the pause's start.
-Clock pause_clock(const World& world);
-void start_pause_clock(World& world);
-
 // Before the floor strip is drawn: the end of the pause after a decided round.
 void end_pause(World& world);
 

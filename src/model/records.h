@@ -122,10 +122,7 @@ struct MediaHandles {
   platform::SoundHandle theme_sound = 0;
   platform::ImageHandle floor_image = 0;
   platform::ImageHandle foreground_image = 0;
-  platform::ImageHandle effect_image = 0;
-  platform::ImageHandle head_image = 0;
   platform::ImageHandle shadow_image = 0;
-  platform::ImageHandle goblin_image = 0;
 };
 
 struct World {

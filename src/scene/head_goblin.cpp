@@ -188,16 +188,6 @@ BodyReach reach_of(fighter::Who who, Posture posture) {
 
 }  // namespace
 
-Clock death_scene_clock(const World& world) {
-  return world.round.frame_clock - world.a.move_start;
-}
-
-void restart_death_scene_clock(World& world) { world.a.move_start = world.round.frame_clock; }
-
-Clock kick_clock(const World& world) { return world.round.frame_clock - world.b.move_start; }
-
-void start_kick_clock(World& world) { world.b.move_start = world.round.frame_clock; }
-
 std::string head_picture(int head_frame) {
   return assets::severed_head(head_frame);
 }

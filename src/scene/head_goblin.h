@@ -8,31 +8,11 @@
 // only read the records.
 #pragma once
 
+#include "model/borrowed_clocks.h"
 #include "model/records.h"
 #include "platform/platform.h"
 
 namespace game {
-
-// ---- The scene's clocks ----------------------------------------------------------
-//
-// The scene keeps no clocks of its own: it borrows the fighters' move starts.
-// That is safe because neither fighter starts a move of its own while the
-// scene reads them: a body starts nothing, the winner's pose keeps its lock
-// until the round rules send it walking off, and the goblin scene skips both
-// turns until then. (The body's first frames of dying restart the winner's
-// pose, which is why the flight after B's beheading waits ten frames.) Once
-// the winner walks off, the flight and the goblin's steps no longer run, and
-// a kicked head has long come to rest.
-
-// The death scene clock, frames since fighter A's move start: it times the
-// head's flight, the goblin's walk and its laugh, whichever fighter won.
-Clock death_scene_clock(const World& world);
-void restart_death_scene_clock(World& world);
-
-// The kick clock, frames since fighter B's move start: set by the goblin's
-// kick, it times the kicked head's roll.
-Clock kick_clock(const World& world);
-void start_kick_clock(World& world);
 
 // The head's pictures 1-6 and the goblin's: 1-4 walking, 5-6 laughing.
 std::string head_picture(int head_frame);

@@ -9,6 +9,7 @@
 #include "game/frame.h"
 #include "game/round_rules.h"
 #include "game/round_setup.h"
+#include "model/borrowed_clocks.h"
 #include "scenario.h"
 
 namespace {
