@@ -32,7 +32,8 @@ double ns_per_iteration(benchmark::State& state, Step step) {
   const auto start = Clock::now();
   for (auto _ : state) step();
   const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
-  return spent.count() / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  return spent.count() /
+         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 // The time of one page copy as the page_copy benchmark last measured it.

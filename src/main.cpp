@@ -15,7 +15,8 @@ int main() {
   std::error_code error;
   if (!folder.empty()) std::filesystem::current_path(folder, error);
   if (folder.empty() || error) {
-    std::cerr << "korvalen: cannot find the program's folder; looking for PC/ in the current folder\n";
+    std::cerr
+        << "korvalen: cannot find the program's folder; looking for PC/ in the current folder\n";
     folder = "./";
   }
   try {

@@ -75,7 +75,8 @@ std::optional<std::vector<std::uint8_t>> read_gzip(const char* path) {
   std::vector<std::uint8_t> data;
   std::uint8_t buffer[4096];
   int got = 0;
-  while ((got = gzread(file, buffer, sizeof buffer)) > 0) data.insert(data.end(), buffer, buffer + got);
+  while ((got = gzread(file, buffer, sizeof buffer)) > 0)
+    data.insert(data.end(), buffer, buffer + got);
   const bool ok = got == 0;
   gzclose(file);
   if (!ok) return std::nullopt;
@@ -131,7 +132,8 @@ int main(int argc, char** argv) {
   const auto data = read_gzip(argv[1]);
   const auto font = data ? parse_psf1(*data) : std::nullopt;
   if (!font) {
-    std::fprintf(stderr, "make_font: %s is not a readable 8x8 PSF1 font with a Unicode table\n", argv[1]);
+    std::fprintf(stderr, "make_font: %s is not a readable 8x8 PSF1 font with a Unicode table\n",
+                 argv[1]);
     return 1;
   }
   std::ofstream out(argv[2]);

@@ -60,7 +60,8 @@ std::array<Block, game::Posture_names.size()> collect_blocks() {
   for (const auto& family :
        {standing_and_walking_blocks(), guard_and_chop_blocks(), blow_outcome_blocks(),
         special_attack_blocks(), evasion_blocks(), victory_and_end_game_blocks()})
-    for (const BlockEntry& entry : family) blocks[static_cast<std::size_t>(entry.plain)] = entry.block;
+    for (const BlockEntry& entry : family)
+      blocks[static_cast<std::size_t>(entry.plain)] = entry.block;
   return blocks;
 }
 
@@ -116,7 +117,9 @@ BlockEnd run_once(std::span<const DispatchEntry> order, Who who, game::World& wo
 }  // namespace
 
 game::Fighter& fighter_of(game::World& world, Who who) { return who == Who::a ? world.a : world.b; }
-game::Fighter& opponent_of(game::World& world, Who who) { return who == Who::a ? world.b : world.a; }
+game::Fighter& opponent_of(game::World& world, Who who) {
+  return who == Who::a ? world.b : world.a;
+}
 
 std::span<const DispatchEntry> dispatch_order(Who who) {
   static const std::vector<DispatchEntry> a = make_order({a_top, walks, a_jump, moves, a_end});

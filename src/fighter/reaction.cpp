@@ -42,7 +42,8 @@ constexpr std::array<OutcomeRow, 11> outcome_table = {{
     {Zone::body, When::always, Posture::none, Posture::touche, 250, nullptr},
     {Zone::legs, When::attacker_in, Posture::rouladeAV, Posture::tombe, 0, nullptr},
     {Zone::legs, When::victim_in, Posture::protegeD, Posture::clingD, 0, nullptr},
-    {Zone::legs, When::attacker_in, Posture::coupdepied, Posture::tombe, 0, &OpponentMemory::legs_hits},
+    {Zone::legs, When::attacker_in, Posture::coupdepied, Posture::tombe, 0,
+     &OpponentMemory::legs_hits},
     {Zone::legs, When::always, Posture::none, Posture::touche, 100, &OpponentMemory::legs_hits},
 }};
 

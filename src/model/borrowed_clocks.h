@@ -13,7 +13,9 @@ namespace game {
 // pause goes from the round rules straight to A's state machine, skipping
 // A's reaction, controls and move choice, so A starts no new move while it
 // runs; A's block runs on, timed from the pause's start.
-inline Clock pause_clock(const World& world) { return world.round.frame_clock - world.a.move_start; }
+inline Clock pause_clock(const World& world) {
+  return world.round.frame_clock - world.a.move_start;
+}
 inline void start_pause_clock(World& world) { world.a.move_start = world.round.frame_clock; }
 
 // The death scene clock, frames since fighter A's move start: it times the
@@ -28,7 +30,9 @@ inline void start_pause_clock(World& world) { world.a.move_start = world.round.f
 inline Clock death_scene_clock(const World& world) {
   return world.round.frame_clock - world.a.move_start;
 }
-inline void restart_death_scene_clock(World& world) { world.a.move_start = world.round.frame_clock; }
+inline void restart_death_scene_clock(World& world) {
+  world.a.move_start = world.round.frame_clock;
+}
 
 // The kick clock, frames since fighter B's move start: set by the goblin's
 // kick, it times the kicked head's roll, for the same reasons.

@@ -89,7 +89,8 @@ std::optional<Picture> picture_with_own_palette(const DecodedPicture& decoded) {
   picture.pixels = decoded.indices;
   picture.palette.fill(opaque_black);
   for (std::size_t i = 0; i < decoded.palette.size(); ++i) picture.palette[i] = decoded.palette[i];
-  picture.transparent = decoded.transparent >= 0 && decoded.transparent < 256 ? decoded.transparent : -1;
+  picture.transparent =
+      decoded.transparent >= 0 && decoded.transparent < 256 ? decoded.transparent : -1;
   return picture;
 }
 
@@ -107,7 +108,8 @@ std::optional<Picture> picture_matched_to(const DecodedPicture& decoded, const P
   auto match = [&](Colour c, int excluded) {
     const std::uint64_t key = (std::uint64_t(excluded + 1) << 32) | (c & 0xFFFFFFu);
     auto [it, fresh] = matched.try_emplace(key, 0);
-    if (fresh) it->second = nearest_index(palette, candidates, red_of(c), green_of(c), blue_of(c), excluded);
+    if (fresh)
+      it->second = nearest_index(palette, candidates, red_of(c), green_of(c), blue_of(c), excluded);
     return it->second;
   };
   std::vector<int> uses(candidates, 0);

@@ -150,7 +150,8 @@ class Platform {
   virtual void apply_window_icon(const std::array<Colour, 32 * 32>& rgba) = 0;
   virtual void apply_fullscreen(bool on) = 0;
   virtual bool decode_picture(const std::string& file, DecodedPicture& out) = 0;
-  virtual void sound_play(const std::string& file) = 0;  // "" (no such file) still cuts the last effect
+  virtual void sound_play(
+      const std::string& file) = 0;  // "" (no such file) still cuts the last effect
   virtual SoundHandle sound_open(const std::string& file) = 0;
   virtual void sound_loop(SoundHandle sound) = 0;
   virtual void sound_stop(SoundHandle sound) = 0;

@@ -16,7 +16,8 @@ Picture* Platform::Core::picture(ImageHandle handle) {
   return index < pictures.size() ? &pictures[index] : nullptr;
 }
 
-Picture* Platform::Core::usable_picture(Platform& platform, ImageHandle handle, const Where& where) {
+Picture* Platform::Core::usable_picture(Platform& platform, ImageHandle handle,
+                                        const Where& where) {
   Picture* picture = platform.core_->picture(handle);
   if (!picture) platform.report_error(error_invalid_handle, "Invalid handle", where);
   return picture;

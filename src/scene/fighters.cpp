@@ -115,7 +115,9 @@ DrawVariant variant_of(Who who, const PlainFrame& plain, bool twin) {
   return unmirrored(who);
 }
 
-std::string_view folder_of(Who who) { return who == Who::a ? assets::fighter_a_folder : assets::fighter_b_folder; }
+std::string_view folder_of(Who who) {
+  return who == Who::a ? assets::fighter_a_folder : assets::fighter_b_folder;
+}
 
 // The figures' pictures are painted on pure red, which is left out.
 int transparent_index(platform::Platform& p) { return p.nearest_palette_index(255, 0, 0); }

@@ -35,16 +35,21 @@ enum { blue = 0, violet = 2, magenta = 4, red = 8, orange = 10, amber = 11, yell
        cyan = 20, sky = 22 };
 }
 constexpr int black = 0, dark_green = 2, white = 15, dark_red = 4, brown = 6;
-constexpr int gold = hue(bright, step::amber), gold_light = hue(bright_pale, step::yellow), gold_dark = hue(middle, step::orange);
+constexpr int gold = hue(bright, step::amber), gold_light = hue(bright_pale, step::yellow),
+              gold_dark = hue(middle, step::orange);
 constexpr int leather = hue(dark, step::orange);
 constexpr int skin_tan = hue(bright_pale, step::orange), leather_brown = gold_dark;
-constexpr int blue_light = hue(bright_pale, step::sky), blue = hue(bright, step::sky), blue_dark = hue(middle, step::sky);
+constexpr int blue_light = hue(bright_pale, step::sky), blue = hue(bright, step::sky),
+              blue_dark = hue(middle, step::sky);
 constexpr int green = hue(bright, step::green + 1);
-constexpr int night = hue(dark, step::blue), dusk = hue(dark_pale, step::blue), dusk_light = hue(middle_pale, step::blue);
+constexpr int night = hue(dark, step::blue), dusk = hue(dark_pale, step::blue),
+              dusk_light = hue(middle_pale, step::blue);
 constexpr int steel = grey(11), steel_light = grey(14), steel_dark = grey(7);
 }  // namespace vga
 
-IndexedImage vga_picture(int w, int h, int fill = vga::black) { return IndexedImage(w, h, vga_colours(), std::uint8_t(fill)); }
+IndexedImage vga_picture(int w, int h, int fill = vga::black) {
+  return IndexedImage(w, h, vga_colours(), std::uint8_t(fill));
+}
 
 // ---- Shared motifs -----------------------------------------------------------
 
@@ -210,7 +215,8 @@ IndexedImage portrait(char fighter) {
 void arrow(IndexedImage& image, int cx, int cy, int dx, int dy, int from, int to, int colour) {
   const double scale = (dx && dy) ? 0.7071 : 1.0;
   auto at = [&](double r, double side) {
-    return Point{int(std::lround(cx + (dx * r - dy * side) * scale)), int(std::lround(cy + (dy * r + dx * side) * scale))};
+    return Point{int(std::lround(cx + (dx * r - dy * side) * scale)),
+                 int(std::lround(cy + (dy * r + dx * side) * scale))};
   };
   const Point tip = at(to, 0), base_left = at(to - 10, -7), base_right = at(to - 10, 7);
   const Point start = at(from, 0), neck = at(to - 9, 0);
@@ -238,7 +244,8 @@ IndexedImage controls(bool attack) {
     const int bx = cx + 9, by = cy + 5;
     for (int i = 0; i < 8; ++i) {
       const double a = i * std::numbers::pi / 4;
-      line(image, bx, by, bx + int(std::lround(8 * std::cos(a))), by + int(std::lround(6 * std::sin(a))), vga::gold_light);
+      line(image, bx, by, bx + int(std::lround(8 * std::cos(a))), by + int(std::lround(6 * std::sin(a))),
+           vga::gold_light);
     }
     fill_ellipse(image, bx, by, 4, 3, vga::black);
     fill_ellipse(image, bx, by, 3, 2, vga::hue(vga::bright, vga::step::yellow));
@@ -253,7 +260,8 @@ IndexedImage controls(bool attack) {
 constexpr int stone_ramp[] = {vga::hue(vga::dark_pale, vga::step::blue), vga::hue(vga::dark_paler, vga::step::blue),
                               vga::hue(vga::middle_paler, vga::step::blue), vga::grey(9), vga::grey(12)};
 constexpr int slate_ramp[] = {vga::black, vga::hue(vga::dark_pale, vga::step::violet + 1),
-                              vga::hue(vga::middle_pale, vga::step::violet), vga::hue(vga::middle_paler, vga::step::violet)};
+                              vga::hue(vga::middle_pale, vga::step::violet),
+                              vga::hue(vga::middle_paler, vga::step::violet)};
 constexpr int window_glow = vga::hue(vga::bright, vga::step::orange);
 
 // The colour of a ramp at `level` sixteenths along it, dithered between steps.
@@ -330,7 +338,8 @@ void torch(IndexedImage& image, int x, int y) {
 
 void banner(IndexedImage& image, int x, int top, int colour, int dark) {
   fill_rect(image, x, top, 1, 14, vga::grey(10));
-  fill_polygon(image, {{x + 1, top}, {x + 14, top + 2}, {x + 10, top + 5}, {x + 14, top + 8}, {x + 1, top + 7}}, colour);
+  fill_polygon(image, {{x + 1, top}, {x + 14, top + 2}, {x + 10, top + 5}, {x + 14, top + 8}, {x + 1, top + 7}},
+               colour);
   fill_rect(image, x + 1, top + 6, 10, 1, dark);
 }
 
@@ -345,7 +354,8 @@ IndexedImage team() {
     for (int x = 186; x <= 230; ++x) {
       const double from_moon = std::hypot(x - 208, y - 24);
       if (from_moon <= 12 && std::hypot(x - 214, y - 21) > 11) image.put(x, y, vga::grey(14));
-      else if (from_moon > 12 && from_moon < 21 && dither(x, y, int(21 - from_moon) / 2)) image.put(x, y, vga::dusk_light);
+      else if (from_moon > 12 && from_moon < 21 && dither(x, y, int(21 - from_moon) / 2))
+        image.put(x, y, vga::dusk_light);
     }
   // The crag: dark rock, lit along the tops of its ledges, falling away
   // steeply on either side of the castle.
@@ -387,7 +397,8 @@ IndexedImage team() {
   banner(image, 170, 26, vga::green, vga::hue(vga::middle, vga::step::green));
   for (int y = 0; y < 160; ++y)  // the edges the credits are printed against
     for (int x = 0; x < 240; ++x)
-      if ((x > 231 && dither(x, y, (x - 231) * 2)) || (y > 151 && dither(x, y, (y - 151) * 2))) image.put(x, y, vga::black);
+      if ((x > 231 && dither(x, y, (x - 231) * 2)) || (y > 151 && dither(x, y, (y - 151) * 2)))
+        image.put(x, y, vga::black);
   return image;
 }
 

@@ -237,7 +237,8 @@ void hunters_stand(IndexedImage& s, bool right) {
       s.put(X(dx), y + 1, f::black);
     }
   for (int dx = 12; dx < 28; ++dx)  // the shooting window and its sill
-    for (int y = patch_top + 12; y < patch_top + 18; ++y) s.put(X(dx), y, std::uint8_t(y == patch_top + 17 ? f::leather : f::black));
+    for (int y = patch_top + 12; y < patch_top + 18; ++y)
+      s.put(X(dx), y, std::uint8_t(y == patch_top + 17 ? f::leather : f::black));
   outline_patch(s, right, f::black);
   // Corner posts, and the bark roof they hold, sloping down over the porch
   // and clear of the patch.

@@ -36,7 +36,8 @@ std::uint32_t big_endian_32(std::span<const std::uint8_t> bytes, std::size_t at)
 
 bool starts_with(std::span<const std::uint8_t> bytes, std::string_view magic) {
   const auto same = [](char m, std::uint8_t b) { return std::uint8_t(m) == b; };
-  return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin(), same);
+  return bytes.size() >= magic.size() &&
+         std::equal(magic.begin(), magic.end(), bytes.begin(), same);
 }
 
 int gif_colour_table_size(std::uint8_t flags) { return flags & 0x80 ? 2 << (flags & 0x07) : 0; }

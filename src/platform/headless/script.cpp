@@ -114,7 +114,8 @@ ScriptError::ScriptError(int line, const std::string& message)
     : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
 
 std::optional<Key> key_from_name(std::string_view name) {
-  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return offset_key(Key::a, name[0] - 'a');
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+    return offset_key(Key::a, name[0] - 'a');
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
     return offset_key(Key::digit0, name[0] - '0');
   if (name.size() == 3 && name.starts_with("kp") && name[2] >= '0' && name[2] <= '9')

@@ -74,7 +74,8 @@ class Script {
   Script& after(std::uint64_t ms);
   Script& down(Key key);
   Script& up(Key key);
-  Script& tap(Key key, std::uint64_t hold_ms = 50);  // down, then up hold_ms later (the cursor follows)
+  Script& tap(Key key,
+              std::uint64_t hold_ms = 50);  // down, then up hold_ms later (the cursor follows)
   Script& axis(int pad, int axis, int raw);
   Script& button(int pad, int button, bool down);
   // Declares a gamepad with the given shape (an axis or button event

@@ -20,7 +20,8 @@ std::optional<int> least_mode(const std::vector<DisplayMode>& modes, Accept acce
 FullscreenChoice choose_fullscreen_modes(const std::vector<DisplayMode>& modes) {
   FullscreenChoice choice;
   choice.first = least_mode(modes, [](const DisplayMode&) { return true; });
-  choice.second = least_mode(modes, [](const DisplayMode& m) { return m.width / 4 == m.height / 3; });
+  choice.second =
+      least_mode(modes, [](const DisplayMode& m) { return m.width / 4 == m.height / 3; });
   if (choice.second && modes[*choice.second].width == modes[*choice.first].width &&
       modes[*choice.second].height == modes[*choice.first].height)
     choice.second.reset();

@@ -22,7 +22,8 @@ void Gamepads::list(Platform::Input& input) {
     input.gamepad_listed(number, pad.axes + 2 * hats, buttons);
     for (int axis = 0; axis < pad.axes; ++axis)
       input.gamepad_axis(number, axis, SDL_JoystickGetAxis(joystick, axis));
-    for (int hat = 0; hat < hats; ++hat) report_hat(pad, hat, number, SDL_JoystickGetHat(joystick, hat), input);
+    for (int hat = 0; hat < hats; ++hat)
+      report_hat(pad, hat, number, SDL_JoystickGetHat(joystick, hat), input);
     for (int button = 0; button < buttons; ++button)
       input.gamepad_button(number, button, SDL_JoystickGetButton(joystick, button) != 0);
   }
@@ -36,7 +37,8 @@ int Gamepads::pad_of(SDL_JoystickID id) const {
 
 // A hat is two axes at full travel: left and up read as the far low end,
 // right and down as the far high end, like a stick pushed all the way.
-void Gamepads::report_hat(const Pad& pad, int number, int pad_index, Uint8 hat, Platform::Input& input) {
+void Gamepads::report_hat(const Pad& pad, int number, int pad_index, Uint8 hat,
+                          Platform::Input& input) {
   auto travel = [](bool low, bool high) { return low ? -32767 : high ? 32767 : 0; };
   const int horizontal = pad.axes + 2 * number;
   input.gamepad_axis(pad_index, horizontal, travel(hat & SDL_HAT_LEFT, hat & SDL_HAT_RIGHT));
@@ -58,7 +60,8 @@ bool Gamepads::handle(const SDL_Event& event, Platform::Input& input) {
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP: {
       const int pad = pad_of(event.jbutton.which);
-      if (pad >= 0) input.gamepad_button(pad, event.jbutton.button, event.type == SDL_JOYBUTTONDOWN);
+      if (pad >= 0)
+        input.gamepad_button(pad, event.jbutton.button, event.type == SDL_JOYBUTTONDOWN);
       return true;
     }
     case SDL_JOYDEVICEREMOVED: {

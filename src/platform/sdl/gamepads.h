@@ -35,7 +35,8 @@ class Gamepads {
   };
 
   int pad_of(SDL_JoystickID id) const;
-  static void report_hat(const Pad& pad, int number, int pad_index, Uint8 hat, Platform::Input& input);
+  static void report_hat(const Pad& pad, int number, int pad_index, Uint8 hat,
+                         Platform::Input& input);
 
   std::vector<Pad> pads_;
 };

@@ -75,7 +75,8 @@ Key offset(Key first, int steps) { return static_cast<Key>(static_cast<int>(firs
 
 bool types_layout_character(Key key) {
   const int k = static_cast<int>(key);
-  return (k >= static_cast<int>(Key::a) && k <= static_cast<int>(Key::digit9)) || key == Key::space ||
+  return (k >= static_cast<int>(Key::a) && k <= static_cast<int>(Key::digit9)) ||
+         key == Key::space ||
          (k >= static_cast<int>(Key::minus) && k <= static_cast<int>(Key::slash));
 }
 

@@ -32,7 +32,8 @@ constexpr std::uint64_t repaint_interval_ms = 32;
 // only when asked for by name (as the tests do).
 bool invisible_driver_by_default() {
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+  return (driver == "offscreen" || driver == "dummy") &&
+         SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
 }
 
 struct SdlVideo {
@@ -125,7 +126,8 @@ struct SdlPlatform::Backend {
         handle_key(event.key);
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           window.show_again();
         break;
       default:
@@ -211,7 +213,8 @@ std::uint64_t SdlPlatform::now_ms() { return SDL_GetTicks64(); }
 
 void SdlPlatform::sleep_ms(std::uint64_t ms) {
   std::unique_lock lock(backend_->sleep_mutex);
-  backend_->sleep_ended.wait_for(lock, std::chrono::milliseconds(ms), [&] { return input().quit_requested(); });
+  backend_->sleep_ended.wait_for(lock, std::chrono::milliseconds(ms),
+                                 [&] { return input().quit_requested(); });
 }
 
 // The game thread never waits for the display: the main thread shows the
@@ -240,7 +243,8 @@ void SdlPlatform::apply_fullscreen(bool on) {
   const Frame page = snapshot();
   backend_->queue.run([&] {
     Window& window = backend_->window;
-    if (window.switch_to(after_set_fullscreen(window.display_state(), on, window.fullscreen_choice())))
+    if (window.switch_to(
+            after_set_fullscreen(window.display_state(), on, window.fullscreen_choice())))
       window.show(page);
   });
 }
@@ -260,7 +264,8 @@ void SdlPlatform::list_gamepads() {
 
 bool SdlPlatform::ask_continue(int code, const std::string& text, int line) {
   bool go_on = true;
-  backend_->queue.run([&] { go_on = ask_continue_box(backend_->window.handle(), code, text, line); });
+  backend_->queue.run(
+      [&] { go_on = ask_continue_box(backend_->window.handle(), code, text, line); });
   return go_on;
 }
 

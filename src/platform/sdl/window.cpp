@@ -41,15 +41,17 @@ void Window::show(const Frame& frame) {
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
     for (int y = 0; y < screen_height; ++y) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-      for (int x = 0; x < screen_width; ++x) row[x] = frame.colours[frame.pixels[y * screen_width + x]];
+      for (int x = 0; x < screen_width; ++x)
+        row[x] = frame.colours[frame.pixels[y * screen_width + x]];
     }
     SDL_UnlockTexture(texture_);
   }
   int output_width = 0, output_height = 0;
   SDL_GetRendererOutputSize(renderer_, &output_width, &output_height);
   const int scale = state_ == DisplayState::window ? 1 : 2;
-  const SDL_Rect page{(output_width - scale * screen_width) / 2, (output_height - scale * screen_height) / 2,
-                      scale * screen_width, scale * screen_height};
+  const SDL_Rect page{(output_width - scale * screen_width) / 2,
+                      (output_height - scale * screen_height) / 2, scale * screen_width,
+                      scale * screen_height};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &page);
@@ -61,8 +63,8 @@ void Window::show_again() { show(last_frame_); }
 void Window::set_title(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 void Window::set_icon(const std::array<Colour, 32 * 32>& argb) {
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Colour*>(argb.data()), 32, 32, 32,
-                                                         32 * sizeof(Colour), SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Colour*>(argb.data()), 32, 32, 32, 32 * sizeof(Colour), SDL_PIXELFORMAT_ARGB8888);
   if (!icon) return;
   SDL_SetWindowIcon(window_, icon);
   SDL_FreeSurface(icon);
@@ -107,7 +109,8 @@ bool Window::switch_to(DisplayState target) {
   } else {
     const std::vector<SDL_DisplayMode> modes = listed_modes();
     const FullscreenChoice choice = choice_among(modes);
-    const std::optional<int> wanted = target == DisplayState::first_fullscreen ? choice.first : choice.second;
+    const std::optional<int> wanted =
+        target == DisplayState::first_fullscreen ? choice.first : choice.second;
     if (!wanted || !enter_fullscreen(modes[*wanted])) return false;  // no mode: the window stays
     SDL_ShowCursor(SDL_DISABLE);
     state_ = target;

@@ -141,7 +141,8 @@ class Head {
     bool goblin = look.head == HeadKind::goblin;
     double nose = goblin ? 3.2 : 0.6;
     if (depth(R + nose, -0.35 * R, 0) > -R * 0.6 && std::abs(c_) > 0.35)
-      layer.push_back(capsule(at(0.75 * R, -0.15 * R, 0), at(R + nose, -0.35 * R, 0), 1.0, goblin ? 1.3 : 0.7, look.skin));
+      layer.push_back(
+          capsule(at(0.75 * R, -0.15 * R, 0), at(R + nose, -0.35 * R, 0), 1.0, goblin ? 1.3 : 0.7, look.skin));
     if (goblin) {
       for (double side : {1.0, -1.0}) {
         if (depth(-0.1 * R, 0.1 * R, side * 0.9 * R) < -0.3 * R) continue;
@@ -272,13 +273,15 @@ class FigureDrawer {
     double dark = side_darkness(s_.shoulder[side]);
     P3 hand = s_.hand[side];
     DepthLayer layer{(depth(s_.shoulder[side]) + depth(hand)) / 2 + (side == right ? 0.02 : 0), {}, {}};
-    std::uint8_t sleeve = look_.clothes == Clothes::tunic || look_.clothes == Clothes::loincloth ? look_.skin : look_.garment;
+    std::uint8_t sleeve =
+        look_.clothes == Clothes::tunic || look_.clothes == Clothes::loincloth ? look_.skin : look_.garment;
     layer.parts.push_back(capsule(s_.shoulder[side], s_.elbow[side], b_.arm_radius + 0.4, b_.arm_radius, sleeve, dark));
     layer.parts.push_back(capsule(s_.elbow[side], s_.wrist[side], b_.arm_radius, b_.arm_radius - 0.3,
                                   look_.clothes == Clothes::robe ? look_.garment : look_.skin, dark));
     if (look_.bracers != look_.skin) {
       P3 bracer_top = s_.elbow[side] + (s_.wrist[side] - s_.elbow[side]) * 0.4;
-      layer.parts.push_back(capsule(bracer_top, s_.wrist[side], b_.arm_radius + 0.2, b_.arm_radius, look_.bracers, dark));
+      layer.parts.push_back(
+          capsule(bracer_top, s_.wrist[side], b_.arm_radius + 0.2, b_.arm_radius, look_.bracers, dark));
     }
     layer.parts.push_back(capsule(hand, hand, 1.8, 1.8, look_.skin, dark));
     layers_.push_back(std::move(layer));
@@ -317,13 +320,16 @@ class FigureDrawer {
                                                                                    : s_.ankle[side] - s_.knee[side];
       Vec dir = (at(limb) - at({})).unit();
       Vec n{-dir.y, dir.x};
-      double flare = look_.clothes == Clothes::tunic ? b_.thigh_radius + 1.2 : look_.clothes == Clothes::loincloth ? 2.5 : 5.0;
+      double flare = look_.clothes == Clothes::tunic       ? b_.thigh_radius + 1.2
+                     : look_.clothes == Clothes::loincloth ? 2.5
+                                                           : 5.0;
       hull.push_back(at(hem_point) + n * flare);
       hull.push_back(at(hem_point) - n * flare);
     }
     if (look_.clothes != Clothes::tunic && look_.clothes != Clothes::loincloth) {
       // Long skirts fall to the ground between the feet.
-      Vec ground{(at(s_.ankle[right]).x + at(s_.ankle[left]).x) / 2, std::max(at(s_.ankle[right]).y, at(s_.ankle[left]).y) + 2};
+      Vec ground{(at(s_.ankle[right]).x + at(s_.ankle[left]).x) / 2,
+                 std::max(at(s_.ankle[right]).y, at(s_.ankle[left]).y) + 2};
       hull.push_back(ground + Vec{-7, 0});
       hull.push_back(ground + Vec{7, 0});
     }
@@ -333,7 +339,8 @@ class FigureDrawer {
     if (look_.clothes == Clothes::tunic || look_.clothes == Clothes::robe) {
       Vec belt = at(up * 3.5);
       std::uint8_t belt_colour = look_.clothes == Clothes::tunic ? fight::leather : look_.trim;
-      layer.parts.push_back({Capsule{belt - normal * (waist + 0.3), belt + normal * (waist + 0.3), 1.3, 1.3}, paint_of(belt_colour)});
+      layer.parts.push_back(
+          {Capsule{belt - normal * (waist + 0.3), belt + normal * (waist + 0.3), 1.3, 1.3}, paint_of(belt_colour)});
       // The buckle sits at the front of the belt while the front is seen.
       double front = proj_.s;  // >0 facing the viewer
       if (proj_.c > -0.2 || front > 0.2) {
@@ -453,7 +460,8 @@ void draw_tumble(Canvas& canvas, const Build& build, const Look& look, Vec centr
   // The sword rides in the fist, its blade behind the back.
   const Vec hand = at(9.5, 3.7), blade = (at(-9, -14) - hand).unit();
   canvas.draw(sword_parts(hand - blade * 3, hand + blade * 2.2, hand + blade * (2.2 + build.blade)));
-  canvas.draw({limb(at(6, -4), at(4, 7), shin, shin, look.boots, 0.5), limb(at(4, 7), at(8, 8), shin, 1.5, look.boots, 0.5)});
+  canvas.draw(
+      {limb(at(6, -4), at(4, 7), shin, shin, look.boots, 0.5), limb(at(4, 7), at(8, 8), shin, 1.5, look.boots, 0.5)});
   canvas.draw({limb(at(-2, 3), at(0, -3), 7, 7.2, look.garment)});
   canvas.draw({limb(at(-6, 5), at(0, 7.5), 1.3, 1.3, fight::leather)});
   Head head(at(4.5, -9), build.head_radius, 0, 125 - degrees);

@@ -62,7 +62,8 @@ IndexedImage warrior_portrait(char fighter) {
   // The neck and the shoulders' slope, outlined as one.
   canvas.draw({limb({17, 34}, {19, 46}, 5, 5, look.skin, 0.3),
                {Polygon{{{13, 40}, {24, 40}, {33, 47}, {32, 72}, {5, 72}, {4, 47}}}, paint_of(look.skin)}});
-  canvas.draw({{Polygon{{{8, 50}, {12, 45}, {18.5, 52}, {25, 45}, {30, 49}, {33, 72}, {6, 72}}}, paint_of(look.garment)}});
+  canvas.draw(
+      {{Polygon{{{8, 50}, {12, 45}, {18.5, 52}, {25, 45}, {30, 49}, {33, 72}, {6, 72}}}, paint_of(look.garment)}});
   canvas.draw({limb({8, 50}, {4, 72}, 6, 5.5, look.skin)});  // the near shoulder
   canvas.draw({limb({6, 46}, {31, 72}, 1.5, 1.5, fight::leather), limb({19, 59}, {19, 59}, 1.8, 1.8, look.trim)});
   // The skull, jaw and nose outlined as one; the ear and face over them.

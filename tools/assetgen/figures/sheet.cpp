@@ -43,6 +43,7 @@ struct MoveStrip {
 // Each move's pictures in the order the game shows them to fighter A facing
 // right (a chop's wind-up, swing, strike and recovery; a roll's six steps).
 const std::vector<MoveStrip>& move_strips() {
+  // clang-format off: a move a row
   static const std::vector<MoveStrip> strips = {
       {"walk", {{"marche1.gif"}, {"marche2.gif"}, {"marche3.gif"}, {"debout.gif"}}},
       {"idle", {{"debout.gif"}, {"attente1.gif"}, {"attente2.gif"}, {"attente3.gif"}, {"attente2.gif"}, {"attente1.gif"}}},
@@ -69,6 +70,7 @@ const std::vector<MoveStrip>& move_strips() {
       {"beheaded", {{"decap1.gif"}, {"decap2.gif"}, {"decap3.gif"}, {"decap4.gif"}}},
       {"victory", {{"vainqueur1.gif"}, {"vainqueur2.gif"}, {"vainqueur3.gif"}, {"vainqueur2.gif"}}},
   };
+  // clang-format on
   return strips;
 }
 
@@ -77,7 +79,10 @@ const std::vector<MoveStrip>& move_strips() {
 IndexedImage strip(const std::vector<IndexedImage>& pictures, int background) {
   constexpr int spacing = 3;
   int width = spacing, height = 0;
-  for (const IndexedImage& picture : pictures) width += picture.width + spacing, height = std::max(height, picture.height);
+  for (const IndexedImage& picture : pictures) {
+    width += picture.width + spacing;
+    height = std::max(height, picture.height);
+  }
   IndexedImage image = panel(width, height + 2 * spacing);
   int left = spacing;
   for (const IndexedImage& picture : pictures) {

@@ -29,6 +29,7 @@ void settle(IndexedImage& image, std::uint8_t background, int centre_x) {
 
 std::vector<FighterPicture> make_pictures() {
   constexpr SwordHold one_hand = SwordHold::right_hand;
+  // clang-format off: a picture's pose a row, its angles lined up
   return {
       // Standing and walking: the stance (the blade upright before the body in
       // both hands), then a stride cycle of three pictures back to the stance.
@@ -174,6 +175,7 @@ std::vector<FighterPicture> make_pictures() {
                               .left_fore = 180, .right_thigh = 15, .right_shin = 0, .left_thigh = -15, .left_shin = -3,
                               .sword = 245, .hold = one_hand}},
   };
+  // clang-format on
 }
 
 }  // namespace
