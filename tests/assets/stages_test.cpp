@@ -117,10 +117,14 @@ TEST_P(Stage, TreeStripMatchesThePictureAtBothEdges) {
   for (int y = 0; y < 80; ++y)
     for (int x = 0; x < 33; ++x) {
       const int index = index_at(tree, x, y);
-      if (x < 32) ASSERT_NE(index, see_through) << x << "," << y;
+      if (x < 32) {
+        ASSERT_NE(index, see_through) << x << "," << y;
+      }
       if (index == see_through) continue;
       ASSERT_EQ(index, index_at(stage, x, 96 + y)) << "left edge " << x << "," << y;
-      if (x > 0) ASSERT_EQ(index, index_at(stage, 320 - x, 96 + y)) << "right edge " << x << "," << y;
+      if (x > 0) {
+        ASSERT_EQ(index, index_at(stage, 320 - x, 96 + y)) << "right edge " << x << "," << y;
+      }
     }
 }
 

@@ -44,7 +44,9 @@ TEST(AssetTree, HoldsEveryFileTheGameOpens) {
   for (const std::string& path : scenery_files()) {
     const fs::path file = fs::path(root()) / path;
     EXPECT_TRUE(fs::is_regular_file(file)) << path;
-    if (fs::is_regular_file(file)) EXPECT_GT(fs::file_size(file), 0u) << path;
+    if (fs::is_regular_file(file)) {
+      EXPECT_GT(fs::file_size(file), 0u) << path;
+    }
   }
 }
 
