@@ -189,6 +189,7 @@ int SdlPlatform::run(const std::function<void(Platform&)>& game) {
   int status = 0;
   std::thread game_thread([&] {
     status = play(game);
+    SDL_TLSCleanup();  // SDL frees its per-thread data (the error text) only on threads it made
     finished = true;
     backend_->wake();
   });
