@@ -53,10 +53,14 @@ class Random {
   // 0 to n - 1; the standard distributions differ between libraries, so the
   // mapping is done here to keep a seed's script the same everywhere.
   std::uint64_t below(std::uint64_t n) { return engine_() % n; }
-  std::uint64_t between(std::uint64_t low, std::uint64_t high) { return low + below(high - low + 1); }
+  std::uint64_t between(std::uint64_t low, std::uint64_t high) {
+    return low + below(high - low + 1);
+  }
   bool chance(int percent) { return below(100) < std::uint64_t(percent); }
   template <typename T>
-  const T& pick(const std::vector<T>& items) { return items[below(items.size())]; }
+  const T& pick(const std::vector<T>& items) {
+    return items[below(items.size())];
+  }
 
  private:
   std::mt19937_64 engine_;
@@ -66,7 +70,9 @@ class Random {
 // other things happen) and written sorted by time.
 class Script {
  public:
-  void add(std::uint64_t ms, std::string event) { events_.push_back({ms, order_++, std::move(event)}); }
+  void add(std::uint64_t ms, std::string event) {
+    events_.push_back({ms, order_++, std::move(event)});
+  }
   void tap(std::uint64_t ms, const std::string& key, std::uint64_t hold_ms) {
     add(ms, "down " + key);
     add(ms + hold_ms, "up " + key);
@@ -89,12 +95,14 @@ class Script {
 
 class Player {
  public:
-  Player(Random& random, Script& script, Mode mode) : random_(random), script_(script), mode_(mode) {}
+  Player(Random& random, Script& script, Mode mode)
+      : random_(random), script_(script), mode_(mode) {}
 
   // Some taps to get past the splash or the title (or a page), then a choice
   // in the main menu and what follows it.
   void menus() {
-    for (std::uint64_t n = random_.between(1, 2); n > 0; --n) tap(random_.pick<std::string>({"space", "enter", "a", "esc"}));
+    for (std::uint64_t n = random_.between(1, 2); n > 0; --n)
+      tap(random_.pick<std::string>({"space", "enter", "a", "esc"}));
     const int roll = int(random_.below(100));
     if (mode_ == Mode::any && roll < 1) {
       tap("7");  // EXIT, then any key ends the program
@@ -111,7 +119,8 @@ class Player {
   void fight(std::uint64_t length_ms) {
     const std::uint64_t until = now_ + length_ms;
     while (now_ < until) {
-      const std::uint64_t step = random_.chance(20) ? random_.between(300, 3000) : random_.between(10, 250);
+      const std::uint64_t step =
+          random_.chance(20) ? random_.between(300, 3000) : random_.between(10, 250);
       for (int fighter = 0; fighter < 2; ++fighter) {
         if (random_.chance(60)) hold_new_keys(fighter);
         if (random_.chance(10)) move_pad(fighter);
@@ -199,8 +208,10 @@ class Player {
     }
     if (random_.chance(70)) {
       const std::vector<int> raw = {0, -32768, 32767, -8000, 8000, -20000, 20000};
-      const int value = random_.chance(80) ? random_.pick(raw) : int(random_.between(0, 65535)) - 32768;
-      script_.add(now_, "axis " + std::to_string(pad) + " " + std::to_string(axis) + " " + std::to_string(value));
+      const int value =
+          random_.chance(80) ? random_.pick(raw) : int(random_.between(0, 65535)) - 32768;
+      script_.add(now_, "axis " + std::to_string(pad) + " " + std::to_string(axis) + " " +
+                            std::to_string(value));
     } else {
       script_.add(now_, "button " + std::to_string(pad) + " " + std::to_string(button) + " " +
                             (random_.chance(50) ? "1" : "0"));
@@ -222,11 +233,10 @@ class Player {
           menus();
         }
         break;
-      case 2:
-        script_.add(now_, random_.chance(90) ? "box yes" : "box no");
-        break;
+      case 2: script_.add(now_, random_.chance(90) ? "box yes" : "box no"); break;
       default:
-        script_.tap(now_, random_.pick(all_keys), random_.chance(10) ? random_.between(500, 2000) : 40);
+        script_.tap(now_, random_.pick(all_keys),
+                    random_.chance(10) ? random_.between(500, 2000) : 40);
         break;
     }
   }
@@ -262,9 +272,12 @@ int main(int argc, char** argv) {
   Mode mode = Mode::any;
   const std::string mode_name = argc > 2 ? argv[2] : "any";
   bool good = argc >= 2 && argc <= 4 && parse_number(argv[1], seed);
-  if (mode_name == "solo") mode = Mode::solo;
-  else if (mode_name == "vs") mode = Mode::vs;
-  else if (mode_name != "any") good = false;
+  if (mode_name == "solo")
+    mode = Mode::solo;
+  else if (mode_name == "vs")
+    mode = Mode::vs;
+  else if (mode_name != "any")
+    good = false;
   if (argc == 4) good = good && parse_number(argv[3], minutes) && minutes > 0 && minutes <= 24 * 60;
   if (!good) {
     std::cerr << "usage: random-script SEED [any|solo|vs] [MINUTES (1-1440)]\n";
@@ -278,7 +291,8 @@ int main(int argc, char** argv) {
   player.wait(random.between(0, 5000));  // the splash may end by itself
   while (player.now() < end_ms) {
     player.menus();
-    player.fight(random.chance(20) ? random.between(60'000, 240'000) : random.between(5'000, 60'000));
+    player.fight(random.chance(20) ? random.between(60'000, 240'000)
+                                   : random.between(5'000, 60'000));
   }
   script.add(std::max(end_ms, player.now()), "end");
   std::cout << "# random-script " << seed << ' ' << mode_name << ' ' << minutes << '\n';
