@@ -11,7 +11,9 @@ namespace assets_test {
 
 std::string root() { return KORVALEN_ASSET_ROOT; }
 
-int distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int distance(Rgb a, Rgb b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 Rgb rgb(platform::Colour colour) {
   return {int((colour >> 16) & 0xff), int((colour >> 8) & 0xff), int(colour & 0xff)};
@@ -19,7 +21,8 @@ Rgb rgb(platform::Colour colour) {
 
 platform::DecodedPicture picture(const std::string& relative_path) {
   platform::DecodedPicture decoded;
-  EXPECT_TRUE(platform::decode_picture_file(root() + "/" + relative_path, decoded)) << relative_path;
+  EXPECT_TRUE(platform::decode_picture_file(root() + "/" + relative_path, decoded))
+      << relative_path;
   return decoded;
 }
 

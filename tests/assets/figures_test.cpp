@@ -67,14 +67,16 @@ int figure_pixels(const DecodedPicture& file) {
   int count = 0;
   for (int y = 0; y < file.height; ++y)
     for (int x = 0; x < file.width; ++x)
-      count += file.transparent >= 0 ? index_at(file, x, y) != file.transparent : !(colour_at(file, x, y) == key_red);
+      count += file.transparent >= 0 ? index_at(file, x, y) != file.transparent
+                                     : !(colour_at(file, x, y) == key_red);
   return count;
 }
 
 TEST(FighterPictures, FillTheirBoxesOnPureRed) {
   for (const std::string& path : fighter_paths()) {
     const DecodedPicture file = picture(path);
-    const int box = fighter_boxes.at(path.substr(path.rfind('/') + 1, path.size() - path.rfind('/') - 5));
+    const int box =
+        fighter_boxes.at(path.substr(path.rfind('/') + 1, path.size() - path.rfind('/') - 5));
     EXPECT_EQ(file.height, 80) << path;
     if (box) {
       EXPECT_EQ(file.width, box) << path;
@@ -113,7 +115,8 @@ TEST(Figures, ShowWholeInTheirOwnColoursOnEveryStage) {
   for (const char* stage : {"plaine", "foret", "trone", "arene"}) {
     HeadlessPlatform p(root());
     p.set_screen_mode(platform::ScreenMode::colours_16);
-    const auto stage_image = p.load_image(assets::stage_scene(stage), platform::LoadMode::own_palette);
+    const auto stage_image =
+        p.load_image(assets::stage_scene(stage), platform::LoadMode::own_palette);
     ASSERT_LT(stage_image, -1) << stage;
     p.copy_palette(stage_image, platform::screen_page);
     p.set_palette_colour(15, HeadlessPlatform::rgb32_colour(255, 255, 255));
@@ -132,7 +135,8 @@ TEST(Figures, ShowWholeInTheirOwnColoursOnEveryStage) {
           const int value = frame.pixels[std::size_t(96 + y) * 320 + x];
           if (value == unused) continue;
           ++shown;
-          ASSERT_EQ(rgb(frame.colours[value]), colour_at(file, x, y)) << stage << " " << path << " " << x << "," << y;
+          ASSERT_EQ(rgb(frame.colours[value]), colour_at(file, x, y))
+              << stage << " " << path << " " << x << "," << y;
         }
       EXPECT_EQ(shown, figure_pixels(file)) << stage << " " << path;
     }
@@ -145,16 +149,21 @@ TEST(Figures, ShowWholeInTheirOwnColoursOnEveryStage) {
 TEST(FighterPictures, TheTwoWarriorsKeepTheirOwnColoursOnEveryStage) {
   for (const char* stage : {"plaine", "foret", "trone", "arene"}) {
     const DecodedPicture stage_picture = picture(assets::stage_scene(stage));
-    const std::vector<platform::Colour> colours(stage_picture.palette.begin(), stage_picture.palette.begin() + 16);
+    const std::vector<platform::Colour> colours(stage_picture.palette.begin(),
+                                                stage_picture.palette.begin() + 16);
     std::set<int> entries[2];
     for (int fighter : {0, 1}) {
-      const DecodedPicture file = picture(fighter ? "PC/spritesB/debout.gif" : "PC/spritesA/debout.gif");
+      const DecodedPicture file =
+          picture(fighter ? "PC/spritesB/debout.gif" : "PC/spritesA/debout.gif");
       for (int y = 0; y < file.height; ++y)
-        for (int x = 0; x < file.width; ++x) entries[fighter].insert(nearest(colours, colour_at(file, x, y)));
+        for (int x = 0; x < file.width; ++x)
+          entries[fighter].insert(nearest(colours, colour_at(file, x, y)));
     }
     std::vector<int> only_a, only_b;
-    std::set_difference(entries[0].begin(), entries[0].end(), entries[1].begin(), entries[1].end(), std::back_inserter(only_a));
-    std::set_difference(entries[1].begin(), entries[1].end(), entries[0].begin(), entries[0].end(), std::back_inserter(only_b));
+    std::set_difference(entries[0].begin(), entries[0].end(), entries[1].begin(), entries[1].end(),
+                        std::back_inserter(only_a));
+    std::set_difference(entries[1].begin(), entries[1].end(), entries[0].begin(), entries[0].end(),
+                        std::back_inserter(only_b));
     EXPECT_FALSE(only_a.empty() || only_b.empty()) << stage;
   }
 }
@@ -171,9 +180,10 @@ TEST(FighterPictures, StrikeFramesReachTheCellTheBlowIsJudgedIn) {
     int column, row;  // from the back column, from the picture's top row
   };
   const Strike strikes[] = {
-      {"neck chop", "cou3", 7, 3},    {"beheading spin", "cou3", 6, 3}, {"body chop", "devant3", 6, 5},
-      {"leg chop", "genou3", 7, 7},   {"overhead chop", "front3", 7, 2}, {"web spin", "toile4", 5, 5},
-      {"kick", "pied2", 5, 7},        {"head butt", "tete2", 4, 3},
+      {"neck chop", "cou3", 7, 3},       {"beheading spin", "cou3", 6, 3},
+      {"body chop", "devant3", 6, 5},    {"leg chop", "genou3", 7, 7},
+      {"overhead chop", "front3", 7, 2}, {"web spin", "toile4", 5, 5},
+      {"kick", "pied2", 5, 7},           {"head butt", "tete2", 4, 3},
   };
   for (const char* folder : {assets::fighter_a_folder, assets::fighter_b_folder})
     for (const Strike& strike : strikes) {
@@ -182,7 +192,8 @@ TEST(FighterPictures, StrikeFramesReachTheCellTheBlowIsJudgedIn) {
       for (int y = 8 * strike.row; y < 8 * strike.row + 8; ++y)
         for (int x = 8 * strike.column; x < 8 * strike.column + 8 && x < file.width; ++x)
           covered += !(colour_at(file, x, y) == key_red);
-      EXPECT_GE(covered, 6) << folder << strike.picture << ": the " << strike.move << " misses its cell";
+      EXPECT_GE(covered, 6) << folder << strike.picture << ": the " << strike.move
+                            << " misses its cell";
     }
 }
 
@@ -203,7 +214,8 @@ TEST(FighterPictures, JumpsAreDrawnHighAndTheFallenLow) {
       const DecodedPicture file = picture(std::string(folder) + band.picture + ".gif");
       for (int y = band.first_empty_row; y <= band.last_empty_row && y < file.height; ++y)
         for (int x = 0; x < file.width; ++x)
-          ASSERT_EQ(colour_at(file, x, y), key_red) << folder << band.picture << " " << x << "," << y;
+          ASSERT_EQ(colour_at(file, x, y), key_red)
+              << folder << band.picture << " " << x << "," << y;
     }
 }
 

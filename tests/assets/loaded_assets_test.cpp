@@ -33,7 +33,8 @@ TEST_P(StageOnScreen, FloorAndTreesRepaintThePictureUnchanged) {
   p.set_palette_colour(15, HeadlessPlatform::rgb32_colour(255, 255, 255));
   const platform::Frame set_up = p.snapshot();
   const platform::DecodedPicture file = picture(assets::stage_scene(GetParam()));
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(rgb(set_up.colours[i]), rgb(file.palette[i])) << "entry " << i;
+  for (int i = 0; i < 16; ++i)
+    EXPECT_EQ(rgb(set_up.colours[i]), rgb(file.palette[i])) << "entry " << i;
   for (std::size_t at = 0; at < set_up.pixels.size(); ++at)
     ASSERT_EQ(set_up.pixels[at], file.indices[at]) << "pixel " << at;
 
@@ -67,7 +68,10 @@ TEST_P(StageOnScreen, FireKeepsAllOfItsFlame) {
     p.set_transparent_colour(p.nearest_palette_index(255, 0, 0), fire);
     p.draw_image(fire, 100, 120);
     const platform::Frame frame = p.snapshot();
-    EXPECT_EQ(std::count_if(frame.pixels.begin(), frame.pixels.end(), [](auto v) { return v != 0; }), flame) << path;
+    EXPECT_EQ(
+        std::count_if(frame.pixels.begin(), frame.pixels.end(), [](auto v) { return v != 0; }),
+        flame)
+        << path;
   }
   EXPECT_TRUE(p.error_boxes().empty());
 }
@@ -76,9 +80,9 @@ TEST_P(StageOnScreen, FireKeepsAllOfItsFlame) {
 TEST(MenuPictures, ShowInTheirOwnColours) {
   struct Place { const char* path; int x, y; };
   for (const Place place : {Place{assets::title, 0, 0}, Place{assets::splash, 0, 0},
-                            Place{assets::moving_diagram, 100, 40}, Place{assets::fighting_diagram, 100, 40},
-                            Place{assets::credits, 0, 0}, Place{assets::portrait_a, 0, 0},
-                            Place{assets::portrait_b, 280, 0}}) {
+                            Place{assets::moving_diagram, 100, 40},
+                            Place{assets::fighting_diagram, 100, 40}, Place{assets::credits, 0, 0},
+                            Place{assets::portrait_a, 0, 0}, Place{assets::portrait_b, 280, 0}}) {
     HeadlessPlatform p(root());
     p.set_screen_mode(ScreenMode::colours_256);
     const auto image = p.load_image(place.path);
@@ -88,7 +92,8 @@ TEST(MenuPictures, ShowInTheirOwnColours) {
     const platform::DecodedPicture file = picture(place.path);
     for (int y = 0; y < file.height; ++y)
       for (int x = 0; x < file.width && place.x + x < 320; ++x) {
-        const auto shown = frame.colours[frame.pixels[std::size_t(place.y + y) * 320 + place.x + x]];
+        const auto shown =
+            frame.colours[frame.pixels[std::size_t(place.y + y) * 320 + place.x + x]];
         ASSERT_EQ(rgb(shown), colour_at(file, x, y)) << place.path << " " << x << "," << y;
       }
     EXPECT_TRUE(p.error_boxes().empty()) << place.path;

@@ -59,7 +59,8 @@ TEST(MenuPictures, UseOnlyVgaColours) {
     for (int index : used) {
       if (index == image.transparent) continue;
       const Rgb c = rgb(image.palette[index]);
-      EXPECT_TRUE(vga.count({c.r, c.g, c.b})) << path << " colour " << c.r << "," << c.g << "," << c.b;
+      EXPECT_TRUE(vga.count({c.r, c.g, c.b}))
+          << path << " colour " << c.r << "," << c.g << "," << c.b;
     }
   }
 }
@@ -82,7 +83,8 @@ TEST(ControlDiagrams, LeaveTheCaptionCornersEmpty) {
 TEST(SorcerersFire, LosesOnlyItsBackgroundOnEveryStage) {
   for (const char* stage : {"plaine", "foret", "trone", "arene"}) {
     const DecodedPicture stage_picture = picture(assets::stage_scene(stage));
-    const std::vector<platform::Colour> colours(stage_picture.palette.begin(), stage_picture.palette.begin() + 16);
+    const std::vector<platform::Colour> colours(stage_picture.palette.begin(),
+                                                stage_picture.palette.begin() + 16);
     const int key = nearest(colours, {255, 0, 0});
     for (int n = 1; n <= 3; ++n) {
       const DecodedPicture fire = picture(assets::fire[n - 1]);

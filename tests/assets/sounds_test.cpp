@@ -51,7 +51,8 @@ TEST(Sounds, SilentWaveOpens) {
   SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  ASSERT_NE(SDL_LoadWAV((root() + "/" + assets::silence_a).c_str(), &format, &buffer, &length), nullptr)
+  ASSERT_NE(SDL_LoadWAV((root() + "/" + assets::silence_a).c_str(), &format, &buffer, &length),
+            nullptr)
       << SDL_GetError();
   EXPECT_EQ(format.freq, 22050);
   EXPECT_GT(length, 0u);
@@ -70,7 +71,8 @@ TEST(Theme, LoopsWithoutAClick) {
   std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
   const float usual_largest = steps[steps.size() * 999 / 1000];
   EXPECT_LE(std::abs(theme.samples.front() - theme.samples.back()), usual_largest);
-  EXPECT_GT(peak({theme.samples.begin(), theme.samples.begin() + 2205}), 0.01f) << "the tune starts at once";
+  EXPECT_GT(peak({theme.samples.begin(), theme.samples.begin() + 2205}), 0.01f)
+      << "the tune starts at once";
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ DecodedPicture stage_file(const std::string& stage) { return picture(assets::sta
 
 // The stage's fight colours, entries 0-15 of its picture's palette.
 std::vector<platform::Colour> fight_colours(const DecodedPicture& stage) {
-  return {stage.palette.begin(), stage.palette.begin() + std::min<std::size_t>(16, stage.palette.size())};
+  return {stage.palette.begin(),
+          stage.palette.begin() + std::min<std::size_t>(16, stage.palette.size())};
 }
 
 // A strip of the stage: 80 rows of the band, on the stage's own colours.
@@ -63,14 +64,16 @@ TEST_P(Stage, KeyRedStandsAloneAndBloodHasItsOwnRed) {
 
 TEST(StageSet, KeyRedIsAtTheSameIndexOnEveryStage) {
   const int key = nearest(fight_colours(stage_file(stages[0])), key_red);
-  for (const char* stage : stages) EXPECT_EQ(nearest(fight_colours(stage_file(stage)), key_red), key) << stage;
+  for (const char* stage : stages)
+    EXPECT_EQ(nearest(fight_colours(stage_file(stage)), key_red), key) << stage;
 }
 
 // Panel colour 1 erases under the colour-3 digits and writes the version
 // caption on colour-0 cells: both must read.
 TEST_P(Stage, PanelColoursContrast) {
   const DecodedPicture stage = stage_file(GetParam());
-  const Rgb background = rgb(stage.palette[0]), eraser = rgb(stage.palette[1]), digits = rgb(stage.palette[3]);
+  const Rgb background = rgb(stage.palette[0]), eraser = rgb(stage.palette[1]),
+            digits = rgb(stage.palette[3]);
   EXPECT_GE(distance(eraser, digits), 200);
   EXPECT_GE(distance(eraser, background), 150);
 }
@@ -97,7 +100,8 @@ TEST_P(Stage, EnergyBlocksStandOutFromTheirCover) {
 // The floor strip repaints the fighters' band from x 32 on every frame: it is
 // the stage picture's own band, so the repaint is invisible.
 TEST_P(Stage, FloorStripIsThePicturesBand) {
-  const DecodedPicture stage = stage_file(GetParam()), floor = picture(assets::stage_floor(GetParam()));
+  const DecodedPicture stage = stage_file(GetParam()),
+                       floor = picture(assets::stage_floor(GetParam()));
   expect_strip_shape(floor, 288, stage);
   if (testing::Test::HasFatalFailure()) return;
   for (int y = 0; y < 80; ++y)
@@ -110,7 +114,8 @@ TEST_P(Stage, FloorStripIsThePicturesBand) {
 // are the only repaint of the band's left edge, so they hold no see-through
 // pixel; and drawn either way it matches the stage picture beneath.
 TEST_P(Stage, TreeStripMatchesThePictureAtBothEdges) {
-  const DecodedPicture stage = stage_file(GetParam()), tree = picture(assets::stage_trees(GetParam()));
+  const DecodedPicture stage = stage_file(GetParam()),
+                       tree = picture(assets::stage_trees(GetParam()));
   expect_strip_shape(tree, 33, stage);
   if (testing::Test::HasFatalFailure()) return;
   const int see_through = nearest(fight_colours(stage), tree_key);

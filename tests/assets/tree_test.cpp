@@ -66,7 +66,8 @@ TEST(AssetTree, IsTheSameOnEveryRun) {
   std::map<std::string, std::string> runs[2];
   for (int run = 0; run < 2; ++run) {
     const fs::path out = scratch.path() / std::to_string(run);
-    const std::string command = std::string("\"") + KORVALEN_ASSETGEN + "\" \"" + out.string() + "\"";
+    const std::string command =
+        std::string("\"") + KORVALEN_ASSETGEN + "\" \"" + out.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     runs[run] = read_tree(out);
   }

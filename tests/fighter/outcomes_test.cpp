@@ -95,7 +95,8 @@ TEST_F(Duel, DecisionsTakeEnergyPayPointsAndSound) {
       EXPECT_EQ(attacker.score, d.points);
       EXPECT_EQ(victim.bleeding, d.bleeding);
       std::vector<std::string> expected;
-      for (const std::string& s : d.sounds) expected.push_back(own_sound(s, shape.who, shape.facing));
+      for (const std::string& s : d.sounds)
+        expected.push_back(own_sound(s, shape.who, shape.facing));
       const std::vector<std::string> played = sounds();
       EXPECT_EQ(std::vector<std::string>(played.begin() + heard, played.end()), expected);
     }

@@ -102,7 +102,8 @@ struct OutcomeCase {
 const OutcomeCase outcome_cases[] = {
     {"front on the head", head_row, Posture::front, Posture::debout, Posture::tombe, 0,
      &OpponentMemory::head_knockdowns},
-    {"head guard parries", head_row, Posture::front, Posture::protegeH, Posture::clingH, 0, nullptr},
+    {"head guard parries", head_row, Posture::front, Posture::protegeH, Posture::clingH, 0,
+     nullptr},
     {"a guard still rising parries nothing", head_row, Posture::front, Posture::protegeH1,
      Posture::tombe, 0, &OpponentMemory::head_knockdowns},
     {"body guard does not cover the head", head_row, Posture::front, Posture::protegeD,

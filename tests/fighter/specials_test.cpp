@@ -156,7 +156,8 @@ const Landing landings[] = {
 };
 
 std::string victims_sound(const std::string& sound, Who victim, Facing facing) {
-  if (sound == "fall") return victim == Who::b && facing == Facing::inverse ? "tete.ogg" : "tombe.ogg";
+  if (sound == "fall")
+    return victim == Who::b && facing == Facing::inverse ? "tete.ogg" : "tombe.ogg";
   if (sound == "silence") return victim == Who::a ? "rien.wav" : "rien.ogg";
   return sound;
 }
@@ -181,8 +182,10 @@ TEST_F(Duel, SpecialsLand) {
       EXPECT_EQ(victim.energy, l.energy_after);
       EXPECT_EQ(attacker.score, l.points);
       std::vector<std::string> expected;
-      if (l.move == Posture::araignee || l.move == Posture::decapite) expected.push_back("epee.ogg");
-      for (const std::string& s : l.sounds) expected.push_back(victims_sound(s, victim_who, shape.facing));
+      if (l.move == Posture::araignee || l.move == Posture::decapite)
+        expected.push_back("epee.ogg");
+      for (const std::string& s : l.sounds)
+        expected.push_back(victims_sound(s, victim_who, shape.facing));
       const std::vector<std::string> played = sounds();
       EXPECT_EQ(std::vector<std::string>(played.begin() + heard, played.end()), expected);
     }

@@ -57,7 +57,8 @@ TEST(TwoPlayerRound, TraceShowsTheRoundFrameByFrame) {
     const char* clock;
     const char* timer;
   };
-  for (const Expected& e : {Expected{0, "2", "60"}, Expected{99, "101", "60"}, Expected{100, "102", "59"}}) {
+  for (const Expected& e :
+       {Expected{0, "2", "60"}, Expected{99, "101", "60"}, Expected{100, "102", "59"}}) {
     SCOPED_TRACE(frames[e.index]);
     std::istringstream line(frames[e.index]);
     const std::vector<std::string> words{std::istream_iterator<std::string>(line), {}};

@@ -112,7 +112,8 @@ TEST(MainMenu, KeysLeadWhereTheirEntriesSay) {
 }
 
 TEST(MainMenu, AWrongKeyRedrawsOnlyTheRows) {
-  const Played played = play(Script(to_main_menu()).tap(Key::x).at(700).tap(Key::digit1).at(900).end());
+  const Played played =
+      play(Script(to_main_menu()).tap(Key::x).at(700).tap(Key::digit1).at(900).end());
   // The menu was entered once and presented twice, the same both times.
   EXPECT_EQ(played.lines("screen main_menu").size(), 1u);
   const auto& presented = played.platform->frame_log();

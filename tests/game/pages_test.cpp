@@ -119,7 +119,8 @@ TEST(InformationPages, EscOrEnterLeaveAndOtherKeysRedraw) {
 // one a frame, so the Esc that left the story ends the next fight on its
 // fourth frame (after the splash's, the title's and the 5's keys).
 TEST(InformationPages, TheEscThatLeftAPageEndsTheNextFight) {
-  const Played played = play(from_menu({{Key::digit5}, {Key::escape}, {Key::digit2}, {Key::digit1}}));
+  const Played played =
+      play(from_menu({{Key::digit5}, {Key::escape}, {Key::digit2}, {Key::digit1}}));
   EXPECT_EQ(played.lines("round ").size(), 1u);
   EXPECT_EQ(played.lines("frame ").size(), 4u);
   EXPECT_EQ(played.lines("screen main_menu").size(), 3u);

@@ -69,8 +69,10 @@ TEST(RoundSetup, StartsEveryRoundAlike) {
     EXPECT_EQ(f.column, e.column);
     EXPECT_EQ(f.weapon_row, 17);  // no zone's row: no blow lands before a strike
     EXPECT_EQ(f.weapon_col, e.weapon_col);
-    EXPECT_EQ((std::array{f.head_row, f.neck_row, f.body_row, f.legs_row}), (std::array{15, 16, 18, 20}));
-    EXPECT_EQ((std::array{f.head_col, f.neck_col, f.body_col, f.legs_col}), (std::array{e.zone_col, e.zone_col, e.zone_col, e.zone_col}));
+    EXPECT_EQ((std::array{f.head_row, f.neck_row, f.body_row, f.legs_row}),
+              (std::array{15, 16, 18, 20}));
+    EXPECT_EQ((std::array{f.head_col, f.neck_col, f.body_col, f.legs_col}),
+              (std::array{e.zone_col, e.zone_col, e.zone_col, e.zone_col}));
     EXPECT_EQ(f.posture, Posture::debout);
     EXPECT_EQ(f.energy, 12);
     EXPECT_FALSE(f.move_lock);
@@ -96,7 +98,9 @@ TEST(RoundSetup, StartsEveryRoundAlike) {
   EXPECT_TRUE(w.round.show_version);
   EXPECT_EQ(w.ladder.level, 3);
   EXPECT_EQ(w.ladder.game_result, GameResult::encours);
-  EXPECT_EQ(w.opponent.cycle_step + w.opponent.head_knockdowns + w.opponent.neck_wounds + w.opponent.legs_hits, 0);
+  EXPECT_EQ(w.opponent.cycle_step + w.opponent.head_knockdowns + w.opponent.neck_wounds +
+                w.opponent.legs_hits,
+            0);
   EXPECT_EQ(w.effects.head_x, 4);
   EXPECT_EQ(w.effects.head_y, 111);
   EXPECT_EQ(w.effects.goblin_x, 23);

@@ -68,126 +68,285 @@ void no_change(const World&) {}
 TEST(RoundRules, AtTheTopOfAFrame) {
   const RuleCase cases[] = {
       {"game won: on to the sorcerer checks",
-       [] { World w = fighting(); w.ladder.game_result = GameResult::gagne; w.a.posture = Posture::victoire; return w; },
+       [] {
+         World w = fighting();
+         w.ladder.game_result = GameResult::gagne;
+         w.a.posture = Posture::victoire;
+         return w;
+       },
        Point::sorcerer_checks, no_change},
       {"final victory pose: A's state machine",
-       [] { World w = fighting(); w.a.posture = Posture::victoire; return w; },
+       [] {
+         World w = fighting();
+         w.a.posture = Posture::victoire;
+         return w;
+       },
        Point::machine_a, no_change},
       {"closing scene: A back at the left edge walks in again",
-       [] { World w = fighting(GameMode::solo); w.ladder.closing_scene = true; w.a.column = 1; w.a.walking_off = true; return w; },
+       [] {
+         World w = fighting(GameMode::solo);
+         w.ladder.closing_scene = true;
+         w.a.column = 1;
+         w.a.walking_off = true;
+         return w;
+       },
        Point::sorcerer_checks,
-       [](const World& w) { EXPECT_FALSE(w.a.walking_off); EXPECT_EQ(w.b.column, 30); EXPECT_TRUE(w.round.walk_in); }},
+       [](const World& w) {
+         EXPECT_FALSE(w.a.walking_off);
+         EXPECT_EQ(w.b.column, 30);
+         EXPECT_TRUE(w.round.walk_in);
+       }},
       {"closing scene: A reaches the princess and poses",
-       [] { World w = fighting(GameMode::solo); w.ladder.closing_scene = true; w.a.column = 26; return w; },
+       [] {
+         World w = fighting(GameMode::solo);
+         w.ladder.closing_scene = true;
+         w.a.column = 26;
+         return w;
+       },
        Point::machine_a,
        [](const World& w) {
-         EXPECT_EQ(w.a.posture, Posture::victoire); EXPECT_EQ(w.a.column, 25);
-         EXPECT_TRUE(w.a.move_lock); EXPECT_EQ(w.a.move_start, 501);
+         EXPECT_EQ(w.a.posture, Posture::victoire);
+         EXPECT_EQ(w.a.column, 25);
+         EXPECT_TRUE(w.a.move_lock);
+         EXPECT_EQ(w.a.move_start, 501);
        }},
       {"sorcerer: A still short of column 28",
-       [] { World w = fighting(GameMode::solo); w.ladder.sorcerer_state = SorcererState::oui; w.a.column = 27; return w; },
+       [] {
+         World w = fighting(GameMode::solo);
+         w.ladder.sorcerer_state = SorcererState::oui;
+         w.a.column = 27;
+         return w;
+       },
        Point::sorcerer_checks, no_change},
       {"sorcerer: passed at column 28",
-       [] { World w = fighting(GameMode::solo); w.ladder.sorcerer_state = SorcererState::oui; w.a.column = 28; w.a.move_lock = true; return w; },
+       [] {
+         World w = fighting(GameMode::solo);
+         w.ladder.sorcerer_state = SorcererState::oui;
+         w.a.column = 28;
+         w.a.move_lock = true;
+         return w;
+       },
        Point::machine_b,
        [](const World& w) {
-         EXPECT_TRUE(w.a.walking_off); EXPECT_FALSE(w.a.move_lock); EXPECT_EQ(w.b.column, 39);
-         EXPECT_TRUE(w.b.move_lock); EXPECT_TRUE(w.ladder.closing_scene);
+         EXPECT_TRUE(w.a.walking_off);
+         EXPECT_FALSE(w.a.move_lock);
+         EXPECT_EQ(w.b.column, 39);
+         EXPECT_TRUE(w.b.move_lock);
+         EXPECT_TRUE(w.ladder.closing_scene);
          EXPECT_EQ(w.ladder.sorcerer_state, SorcererState::mort);
        }},
       {"time bonus: 10 points a unit",
-       [] { World w = fighting(); w.a.time_bonus = true; w.round.timer = 5; return w; },
+       [] {
+         World w = fighting();
+         w.a.time_bonus = true;
+         w.round.timer = 5;
+         return w;
+       },
        Point::sorcerer_checks,
-       [](const World& w) { EXPECT_EQ(w.a.score, 10); EXPECT_EQ(w.round.timer, 4); EXPECT_FALSE(w.a.walking_off); }},
+       [](const World& w) {
+         EXPECT_EQ(w.a.score, 10);
+         EXPECT_EQ(w.round.timer, 4);
+         EXPECT_FALSE(w.a.walking_off);
+       }},
       {"time bonus: the last unit pays nothing, then the walk-off",
-       [] { World w = fighting(); w.b.time_bonus = true; w.round.timer = 1; w.a.column = 37; w.b.move_lock = true; return w; },
+       [] {
+         World w = fighting();
+         w.b.time_bonus = true;
+         w.round.timer = 1;
+         w.a.column = 37;
+         w.b.move_lock = true;
+         return w;
+       },
        Point::input_reset_b,  // and B's walk-off starts in the same frame
        [](const World& w) {
-         EXPECT_EQ(w.b.score, 0); EXPECT_EQ(w.round.timer, 0);
-         EXPECT_TRUE(w.b.walking_off); EXPECT_FALSE(w.b.move_lock);
+         EXPECT_EQ(w.b.score, 0);
+         EXPECT_EQ(w.round.timer, 0);
+         EXPECT_TRUE(w.b.walking_off);
+         EXPECT_FALSE(w.b.move_lock);
        }},
       {"time bonus: no walk-off before the corpse is out",
-       [] { World w = fighting(); w.a.time_bonus = true; w.round.timer = 0; w.b.column = 36; return w; },
+       [] {
+         World w = fighting();
+         w.a.time_bonus = true;
+         w.round.timer = 0;
+         w.b.column = 36;
+         return w;
+       },
        Point::sorcerer_checks, [](const World& w) { EXPECT_FALSE(w.a.walking_off); }},
       {"walk-in ends when B reaches column 22",
-       [] { World w = fighting(); w.round.walk_in = true; w.a.column = 12; w.b.column = 22; return w; },
+       [] {
+         World w = fighting();
+         w.round.walk_in = true;
+         w.a.column = 12;
+         w.b.column = 22;
+         return w;
+       },
        Point::sorcerer_checks, [](const World& w) { EXPECT_FALSE(w.round.walk_in); }},
       {"walk-in goes on at columns 12 and 23",
-       [] { World w = fighting(); w.round.walk_in = true; w.a.column = 12; w.b.column = 23; return w; },
+       [] {
+         World w = fighting();
+         w.round.walk_in = true;
+         w.a.column = 12;
+         w.b.column = 23;
+         return w;
+       },
        Point::sorcerer_checks, [](const World& w) { EXPECT_TRUE(w.round.walk_in); }},
       {"A walking off and not yet out skips its reaction",
-       [] { World w = fighting(); w.a.walking_off = true; w.a.column = 2; w.b.column = 37; return w; },
+       [] {
+         World w = fighting();
+         w.a.walking_off = true;
+         w.a.column = 2;
+         w.b.column = 37;
+         return w;
+       },
        Point::controls_a, no_change},
       {"A out: a wait, then the pause begins on A's clock",
-       [] { return a_won_and_walked_out(GameMode::vs, Stage::plaine); },
-       Point::machine_a,
-       [](const World& w) { EXPECT_TRUE(w.round.round_pause); EXPECT_EQ(w.a.move_start, 501); }, 1},
+       [] { return a_won_and_walked_out(GameMode::vs, Stage::plaine); }, Point::machine_a,
+       [](const World& w) {
+         EXPECT_TRUE(w.round.round_pause);
+         EXPECT_EQ(w.a.move_start, 501);
+       },
+       1},
       {"during the pause: A's state machine, no wait",
-       [] { World w = a_won_and_walked_out(GameMode::vs, Stage::plaine); w.round.round_pause = true; return w; },
+       [] {
+         World w = a_won_and_walked_out(GameMode::vs, Stage::plaine);
+         w.round.round_pause = true;
+         return w;
+       },
        Point::machine_a, no_change},
       {"after the pause, two players: the other stage of the pair, timer 60",
-       [] { World w = a_won_and_walked_out(GameMode::vs, Stage::foret); w.round.round_pause_done = true; w.round.timer = 0; return w; },
-       Point::round_setup,
-       [](const World& w) { EXPECT_EQ(w.round.stage, Stage::plaine); EXPECT_EQ(w.round.timer, 60); }, 1},
-      {"after the pause, one player: the next opponent in the arena",
-       [] { World w = a_won_and_walked_out(GameMode::solo, Stage::trone, 3); w.round.round_pause_done = true; return w; },
-       Point::round_setup,
-       [](const World& w) { EXPECT_EQ(w.round.stage, Stage::arene); EXPECT_EQ(w.ladder.level, 4); }, 1},
-      {"the last guardian beaten: no pause, the sorcerer on the same stage",
-       [] { return a_won_and_walked_out(GameMode::solo, Stage::arene, 7); },
-       Point::machine_a,
-       [](const World& w) {
-         EXPECT_EQ(w.ladder.level, 7); EXPECT_EQ(w.ladder.sorcerer_state, SorcererState::oui);
-         EXPECT_EQ(w.round.stage, Stage::arene); EXPECT_FALSE(w.round.round_pause);
-         EXPECT_EQ(w.b.posture, Posture::sorcier); EXPECT_EQ(w.a.posture, Posture::debout);
-         EXPECT_EQ(w.a.column, 1); EXPECT_EQ(w.b.column, 33); EXPECT_TRUE(w.ladder.sorcerer_walk_in);
-         EXPECT_TRUE(w.b.move_lock); EXPECT_EQ(w.b.move_start, 501);
-       }, 1},
-      {"time-out, both out: the same round again",
        [] {
-         World w = fighting(); w.round.time_out = true; w.round.timer = 0;
-         w.a.walking_off = w.b.walking_off = true; w.a.column = 1; w.b.column = 37; return w;
+         World w = a_won_and_walked_out(GameMode::vs, Stage::foret);
+         w.round.round_pause_done = true;
+         w.round.timer = 0;
+         return w;
        },
        Point::round_setup,
-       [](const World& w) { EXPECT_EQ(w.round.stage, Stage::plaine); EXPECT_EQ(w.round.timer, 60); }, 1},
+       [](const World& w) {
+         EXPECT_EQ(w.round.stage, Stage::plaine);
+         EXPECT_EQ(w.round.timer, 60);
+       },
+       1},
+      {"after the pause, one player: the next opponent in the arena",
+       [] {
+         World w = a_won_and_walked_out(GameMode::solo, Stage::trone, 3);
+         w.round.round_pause_done = true;
+         return w;
+       },
+       Point::round_setup,
+       [](const World& w) {
+         EXPECT_EQ(w.round.stage, Stage::arene);
+         EXPECT_EQ(w.ladder.level, 4);
+       },
+       1},
+      {"the last guardian beaten: no pause, the sorcerer on the same stage",
+       [] { return a_won_and_walked_out(GameMode::solo, Stage::arene, 7); }, Point::machine_a,
+       [](const World& w) {
+         EXPECT_EQ(w.ladder.level, 7);
+         EXPECT_EQ(w.ladder.sorcerer_state, SorcererState::oui);
+         EXPECT_EQ(w.round.stage, Stage::arene);
+         EXPECT_FALSE(w.round.round_pause);
+         EXPECT_EQ(w.b.posture, Posture::sorcier);
+         EXPECT_EQ(w.a.posture, Posture::debout);
+         EXPECT_EQ(w.a.column, 1);
+         EXPECT_EQ(w.b.column, 33);
+         EXPECT_TRUE(w.ladder.sorcerer_walk_in);
+         EXPECT_TRUE(w.b.move_lock);
+         EXPECT_EQ(w.b.move_start, 501);
+       },
+       1},
+      {"time-out, both out: the same round again",
+       [] {
+         World w = fighting();
+         w.round.time_out = true;
+         w.round.timer = 0;
+         w.a.walking_off = w.b.walking_off = true;
+         w.a.column = 1;
+         w.b.column = 37;
+         return w;
+       },
+       Point::round_setup,
+       [](const World& w) {
+         EXPECT_EQ(w.round.stage, Stage::plaine);
+         EXPECT_EQ(w.round.timer, 60);
+       },
+       1},
       {"time-out facing the other way: out on the other sides",
        [] {
-         World w = fighting(); w.round.time_out = true; w.round.facing = Facing::inverse;
-         w.a.walking_off = w.b.walking_off = true; w.a.column = 37; w.b.column = 1; return w;
+         World w = fighting();
+         w.round.time_out = true;
+         w.round.facing = Facing::inverse;
+         w.a.walking_off = w.b.walking_off = true;
+         w.a.column = 37;
+         w.b.column = 1;
+         return w;
        },
        Point::round_setup, no_change, 1},
       {"time-out, B not yet out",
        [] {
-         World w = fighting(); w.round.time_out = true;
-         w.a.walking_off = w.b.walking_off = true; w.a.column = 1; w.b.column = 36; return w;
+         World w = fighting();
+         w.round.time_out = true;
+         w.a.walking_off = w.b.walking_off = true;
+         w.a.column = 1;
+         w.b.column = 36;
+         return w;
        },
        Point::controls_a, no_change},
       {"B walking off and not yet out: all of A's turn is skipped",
-       [] { World w = b_won_and_walked_out(GameMode::vs, Stage::trone); w.a.column = 36; return w; },
+       [] {
+         World w = b_won_and_walked_out(GameMode::vs, Stage::trone);
+         w.a.column = 36;
+         return w;
+       },
        Point::input_reset_b, no_change},
       {"B won on the throne: back to the first opponent at once",
-       [] { return b_won_and_walked_out(GameMode::solo, Stage::trone); },
-       Point::round_setup,
+       [] { return b_won_and_walked_out(GameMode::solo, Stage::trone); }, Point::round_setup,
        [](const World& w) {
-         EXPECT_EQ(w.ladder.level, 0); EXPECT_EQ(w.a.score, 0); EXPECT_EQ(w.b.score, 0);
-         EXPECT_EQ(w.round.stage, Stage::trone); EXPECT_FALSE(w.round.round_pause);
-       }, 1},
+         EXPECT_EQ(w.ladder.level, 0);
+         EXPECT_EQ(w.a.score, 0);
+         EXPECT_EQ(w.b.score, 0);
+         EXPECT_EQ(w.round.stage, Stage::trone);
+         EXPECT_FALSE(w.round.round_pause);
+       },
+       1},
       {"B won in the arena: the pause first",
-       [] { return b_won_and_walked_out(GameMode::solo, Stage::arene); },
-       Point::machine_a,
-       [](const World& w) { EXPECT_TRUE(w.round.round_pause); EXPECT_EQ(w.ladder.level, 4); }, 1},
+       [] { return b_won_and_walked_out(GameMode::solo, Stage::arene); }, Point::machine_a,
+       [](const World& w) {
+         EXPECT_TRUE(w.round.round_pause);
+         EXPECT_EQ(w.ladder.level, 4);
+       },
+       1},
       {"B won in the arena, after the pause: the throne, first opponent",
-       [] { World w = b_won_and_walked_out(GameMode::solo, Stage::arene); w.round.round_pause_done = true; return w; },
+       [] {
+         World w = b_won_and_walked_out(GameMode::solo, Stage::arene);
+         w.round.round_pause_done = true;
+         return w;
+       },
        Point::round_setup,
        [](const World& w) {
-         EXPECT_EQ(w.round.stage, Stage::trone); EXPECT_EQ(w.ladder.level, 0); EXPECT_EQ(w.a.score, 0);
-       }, 1},
+         EXPECT_EQ(w.round.stage, Stage::trone);
+         EXPECT_EQ(w.ladder.level, 0);
+         EXPECT_EQ(w.a.score, 0);
+       },
+       1},
       {"B won two players: the other stage after the pause",
-       [] { World w = b_won_and_walked_out(GameMode::vs, Stage::arene); w.round.round_pause_done = true; return w; },
+       [] {
+         World w = b_won_and_walked_out(GameMode::vs, Stage::arene);
+         w.round.round_pause_done = true;
+         return w;
+       },
        Point::round_setup,
-       [](const World& w) { EXPECT_EQ(w.round.stage, Stage::trone); EXPECT_EQ(w.b.score, 700); }, 1},
+       [](const World& w) {
+         EXPECT_EQ(w.round.stage, Stage::trone);
+         EXPECT_EQ(w.b.score, 700);
+       },
+       1},
       {"goblin scene: both turns skipped",
-       [] { World w = fighting(); w.effects.goblin_phase = true; return w; },
+       [] {
+         World w = fighting();
+         w.effects.goblin_phase = true;
+         return w;
+       },
        Point::goblin_phase_entry, no_change},
   };
   for (const RuleCase& c : cases) {
@@ -329,12 +488,18 @@ struct DecisionCase {
 
 TEST(RoundRules, DecisionOnceTheGoblinHasLeft) {
   const DecisionCase cases[] = {
-      {"two players, B beheaded", GameMode::vs, Posture::vainqueur, Posture::mortdecapR, 30, true, false, false, false},
-      {"two players, A dead", GameMode::vs, Posture::mort, Posture::vainqueurR, 30, false, true, false, false},
-      {"two players, both dead", GameMode::vs, Posture::mort, Posture::mortR, 30, true, true, false, false},
-      {"one player, corpse still in sight", GameMode::solo, Posture::vainqueur, Posture::mort, 36, false, false, false, false},
-      {"one player, corpse dragged out", GameMode::solo, Posture::vainqueur, Posture::mort, 37, false, false, true, false},
-      {"one player, A dragged out", GameMode::solo, Posture::mortdecap, Posture::vainqueur, 37, false, false, false, true},
+      {"two players, B beheaded", GameMode::vs, Posture::vainqueur, Posture::mortdecapR, 30, true,
+       false, false, false},
+      {"two players, A dead", GameMode::vs, Posture::mort, Posture::vainqueurR, 30, false, true,
+       false, false},
+      {"two players, both dead", GameMode::vs, Posture::mort, Posture::mortR, 30, true, true, false,
+       false},
+      {"one player, corpse still in sight", GameMode::solo, Posture::vainqueur, Posture::mort, 36,
+       false, false, false, false},
+      {"one player, corpse dragged out", GameMode::solo, Posture::vainqueur, Posture::mort, 37,
+       false, false, true, false},
+      {"one player, A dragged out", GameMode::solo, Posture::mortdecap, Posture::vainqueur, 37,
+       false, false, false, true},
   };
   for (const DecisionCase& c : cases) {
     SCOPED_TRACE(c.name);

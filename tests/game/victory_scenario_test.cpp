@@ -44,7 +44,8 @@ Script knock_out_by(bool a_wins) {
 }
 
 // The first frame on which a test holds.
-const World* first(const std::vector<World>& frames, const std::function<bool(const World&)>& test) {
+const World* first(const std::vector<World>& frames,
+                   const std::function<bool(const World&)>& test) {
   for (const World& w : frames)
     if (test(w)) return &w;
   return nullptr;
@@ -61,12 +62,15 @@ TEST(KnockOutVictory, FromTheDeathToTheGoblinInEitherFightersHands) {
     auto winner = [a_wins](const World& w) -> const Fighter& { return a_wins ? w.a : w.b; };
     auto body = [a_wins](const World& w) -> const Fighter& { return a_wins ? w.b : w.a; };
 
-    const World* death = first(played.frames, [&](const World& w) { return body(w).posture == Posture::mort; });
+    const World* death =
+        first(played.frames, [&](const World& w) { return body(w).posture == Posture::mort; });
     ASSERT_TRUE(death);
     const Clock died = death->round.frame_clock;
     // The winner's pose counts from two frames after the death.
     const Clock pose = died + 2;
-    EXPECT_EQ(played.at_clock(pose + 1).round.frame_clock - winner(played.at_clock(pose + 1)).move_start, 1);
+    EXPECT_EQ(
+        played.at_clock(pose + 1).round.frame_clock - winner(played.at_clock(pose + 1)).move_start,
+        1);
 
     // The step at e = 71 leaves the winner five columns from the body.
     const World& stepped = played.at_clock(pose + 71);
@@ -81,7 +85,8 @@ TEST(KnockOutVictory, FromTheDeathToTheGoblinInEitherFightersHands) {
               std::abs(body(before_kick).column - winner(before_kick).column) + 2);
 
     // The goblin comes 461 frames after A's death or 463 after B's, on A's clock.
-    const World* goblin = first(played.frames, [](const World& w) { return w.effects.goblin_phase; });
+    const World* goblin =
+        first(played.frames, [](const World& w) { return w.effects.goblin_phase; });
     ASSERT_TRUE(goblin);
     EXPECT_EQ(goblin->round.frame_clock, died + (a_wins ? 463 : 461));
     EXPECT_EQ(game::death_scene_clock(*goblin), 0);
@@ -128,7 +133,8 @@ TEST(BeheadingVictory, PoseHeldWhileTheHeadFlies) {
       EXPECT_EQ(winner(w).frame_name, expected.frame) << "e " << expected.e;
       EXPECT_EQ(winner(w).weapon_row, 14) << "e " << expected.e;
     }
-    const World* goblin = first(played.frames, [](const World& w) { return w.effects.goblin_phase; });
+    const World* goblin =
+        first(played.frames, [](const World& w) { return w.effects.goblin_phase; });
     ASSERT_TRUE(goblin);
     for (Clock clock = pose; clock <= goblin->round.frame_clock; ++clock) {
       ASSERT_EQ(winner(played.at_clock(clock)).posture, Posture::vainqueur) << clock;

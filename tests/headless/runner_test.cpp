@@ -20,7 +20,8 @@ struct Outcome {
 Outcome run_runner(const std::string& arguments) {
   Outcome outcome;
   // A runner that never ends is stopped, and fails the test, after a minute.
-  const std::string command = "timeout 60 " + std::string(HEADLESS_RUNNER) + " " + arguments + " 2>&1";
+  const std::string command =
+      "timeout 60 " + std::string(HEADLESS_RUNNER) + " " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return outcome;
   char buffer[4096];
@@ -56,8 +57,8 @@ TEST(HeadlessRunner, BadScriptOrUsageExitsWithTwo) {
 // A time no run can reach is refused at once, not played for ever.
 TEST(HeadlessRunner, TimeAfterTheLatestExitsWithTwoAtOnce) {
   for (const char* time : {"259200001", "9223372036854775807", "18446744073709551615"}) {
-    const Outcome outcome =
-        run_runner(script_file("late.script", "0 down space\n" + std::string(time) + " down space\n"));
+    const Outcome outcome = run_runner(
+        script_file("late.script", "0 down space\n" + std::string(time) + " down space\n"));
     EXPECT_EQ(outcome.status, 2) << time;
     EXPECT_NE(outcome.output.find("line 2: time " + std::string(time) + " is after the latest"),
               std::string::npos)

@@ -45,7 +45,9 @@ class FakePlatform : public Platform {
     std::ofstream(file) << "picture";
     pictures[file.lexically_normal().string()] = std::move(picture);
   }
-  void at(std::uint64_t time, std::function<void()> event) { events.emplace(time, std::move(event)); }
+  void at(std::uint64_t time, std::function<void()> event) {
+    events.emplace(time, std::move(event));
+  }
 
   // ---- What the core did ----
   std::vector<std::uint64_t> sleeps;
@@ -114,8 +116,8 @@ class FakePlatform : public Platform {
 class PlatformTest : public ::testing::Test {
  protected:
   PlatformTest()
-      : root_(fs::temp_directory_path() /
-              ("korvalen-platform-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))),
+      : root_(fs::temp_directory_path() / ("korvalen-platform-" + std::to_string(::getpid()) + "-" +
+                                           std::to_string(counter_++))),
         p(root_) {
     fs::create_directories(root_);
     p.set_screen_mode(ScreenMode::colours_256);

@@ -64,7 +64,8 @@ TEST_F(Keys, EachKeyCountsAsItsCodeAndItsTwin) {
     if (c.code != 105 && c.key == Key::i) {
       EXPECT_FALSE(p.key_held(105)) << c.name;
     }
-    EXPECT_EQ(typed(), c.typed.empty() ? std::vector<std::string>{} : std::vector{c.typed}) << c.name;
+    EXPECT_EQ(typed(), c.typed.empty() ? std::vector<std::string>{} : std::vector{c.typed})
+        << c.name;
     input().key_up(c.key);
     input().key_up(Key::lshift);
     EXPECT_FALSE(p.key_held(c.code)) << c.name;

@@ -92,7 +92,8 @@ TEST_F(Pictures, ColoursOfTheTransparentEntryMoveToTheirNextNearest) {
   std::vector<std::uint8_t> indices{0};
   for (int entry = 0; entry < 16; ++entry) {
     palette.push_back(vga::argb(entry));
-    for (int copy = 0; copy < (entry == 9 ? 1 : 2); ++copy) indices.push_back(std::uint8_t(entry + 1));
+    for (int copy = 0; copy < (entry == 9 ? 1 : 2); ++copy)
+      indices.push_back(std::uint8_t(entry + 1));
   }
   p.add_picture("PC/full.gif", paletted(int(indices.size()), 1, indices, palette, 0));
   p.clear_screen(7);
@@ -359,7 +360,8 @@ class DrawingRule : public PlatformTest {
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         const bool see_through = y % 2 == 1 && x % 3 == 1;
-        picture.pixels.push_back(see_through ? key : std::uint8_t(10 + (x * 7 + y * 13 + x * y) % 240));
+        picture.pixels.push_back(see_through ? key
+                                             : std::uint8_t(10 + (x * 7 + y * 13 + x * y) % 240));
       }
     }
     return picture;

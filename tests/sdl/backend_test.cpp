@@ -34,7 +34,8 @@ bool eventually(Condition condition, int timeout_ms = 2000) {
   return true;
 }
 
-void push_key(bool down, SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod = KMOD_NONE, bool repeat = false) {
+void push_key(bool down, SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod = KMOD_NONE,
+              bool repeat = false) {
   SDL_Event event{};
   event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
   event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
@@ -51,7 +52,8 @@ void push_quit() {
 
 std::vector<std::string> drain_typed(Platform& p) {
   std::vector<std::string> typed;
-  for (std::string key = p.next_typed_key(); !key.empty(); key = p.next_typed_key()) typed.push_back(key);
+  for (std::string key = p.next_typed_key(); !key.empty(); key = p.next_typed_key())
+    typed.push_back(key);
   return typed;
 }
 
@@ -76,14 +78,24 @@ TEST_F(SdlBackend, KeysBecomeTheGamesKeyCodes) {
   } cases[] = {
       {"a letter", {{SDL_SCANCODE_A, 'a', KMOD_NONE}}, {97}, {65}},
       {"Shift + a letter types the capital",
-       {{SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT}, {SDL_SCANCODE_A, 'a', KMOD_LSHIFT}}, {65, 100304}, {97}},
+       {{SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT}, {SDL_SCANCODE_A, 'a', KMOD_LSHIFT}},
+       {65, 100304},
+       {97}},
       {"Caps Lock from the event's lock state", {{SDL_SCANCODE_K, 'k', KMOD_CAPS}}, {75}, {107}},
       {"an arrow", {{SDL_SCANCODE_UP, SDLK_UP, KMOD_NONE}}, {18432}, {}},
       {"right Shift", {{SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, KMOD_RSHIFT}}, {100303}, {100304}},
-      {"keypad 8, Num Lock off: the Up arrow's twin", {{SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NONE}}, {18432}, {56}},
-      {"keypad 8, Num Lock on: the digit's twin", {{SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM}}, {56}, {18432}},
+      {"keypad 8, Num Lock off: the Up arrow's twin",
+       {{SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NONE}},
+       {18432},
+       {56}},
+      {"keypad 8, Num Lock on: the digit's twin",
+       {{SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM}},
+       {56},
+       {18432}},
       {"the layout's own character: a top-row key that types no digit",
-       {{SDL_SCANCODE_2, 0xE9, KMOD_NONE}}, {0xE9}, {50}},
+       {{SDL_SCANCODE_2, 0xE9, KMOD_NONE}},
+       {0xE9},
+       {50}},
   };
   const int status = platform.run([&](Platform& p) {
     for (const auto& c : cases) {
@@ -188,7 +200,8 @@ TEST_F(SdlBackend, AltEnterSwitchesAtTheNextFrameAndTheOptionSwitchesAtOnce) {
     EXPECT_EQ(p.next_typed_key(), "") << "Alt+Enter is the window's, not the game's";
 
     p.show_frame();
-    ASSERT_TRUE(eventually([&] { return platform.display_state() == DisplayState::first_fullscreen; }));
+    ASSERT_TRUE(
+        eventually([&] { return platform.display_state() == DisplayState::first_fullscreen; }));
     // The page doubled and centred on black: 640x400 from (192, 184).
     EXPECT_TRUE(eventually([&] { return window_pixel(platform, 192, 184) == white; }));
     EXPECT_EQ(window_pixel(platform, 831, 583), white);

@@ -42,7 +42,8 @@ Bytes tiny_gif(int width, int height, const std::vector<Colour>& colours, const 
   word(width);
   word(height);
   gif.insert(gif.end(), {0xF1, 0, 0});  // global table of 2^(1+1) = 4 colours
-  for (Colour c : colours) gif.insert(gif.end(), {std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c)});
+  for (Colour c : colours)
+    gif.insert(gif.end(), {std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c)});
   gif.insert(gif.end(), {0x21, 0xF9, 4, 0x01, 0, 0, std::uint8_t(transparent), 0});
   gif.push_back(0x2C);
   word(0);
@@ -201,7 +202,8 @@ TEST(PictureHeader, ReadsTheLargestSizeAFileClaimsAndRefusesBrokenHeaders) {
   constexpr std::size_t gif_descriptor = 13 + 12 + 8;  // after the colour table and the extension
   // A second picture, 5000 wide, after the first.
   Bytes two_pictures = cut(gif, gif.size() - 1);
-  two_pictures.insert(two_pictures.end(), {0x2C, 0, 0, 0, 0, 0x88, 0x13, 1, 0, 0, 2, 1, 0x44, 0, 0x3B});
+  two_pictures.insert(two_pictures.end(),
+                      {0x2C, 0, 0, 0, 0, 0x88, 0x13, 1, 0, 0, 2, 1, 0x44, 0, 0x3B});
   Bytes stray_byte = gif;
   stray_byte.insert(stray_byte.begin() + gif_descriptor, 0x00);
 
@@ -213,8 +215,12 @@ TEST(PictureHeader, ReadsTheLargestSizeAFileClaimsAndRefusesBrokenHeaders) {
   } cases[] = {
       {"gif", gif, {{3, 2}}},
       {"gif without its trailer", cut(gif, gif.size() - 1), {{3, 2}}},
-      {"gif screen of 65535x65535", with_word(with_word(gif, 6, 65535), 8, 65535), {{65535, 65535}}},
-      {"gif picture of 65535x65535", with_word(with_word(gif, gif_descriptor + 5, 65535), gif_descriptor + 7, 65535), {{65535, 65535}}},
+      {"gif screen of 65535x65535",
+       with_word(with_word(gif, 6, 65535), 8, 65535),
+       {{65535, 65535}}},
+      {"gif picture of 65535x65535",
+       with_word(with_word(gif, gif_descriptor + 5, 65535), gif_descriptor + 7, 65535),
+       {{65535, 65535}}},
       {"gif second picture 5000 wide", two_pictures, {{5000, 2}}},
       {"gif picture 0 wide", with_word(gif, gif_descriptor + 5, 0), std::nullopt},
       {"gif cut in its screen", cut(gif, 12), std::nullopt},
@@ -222,12 +228,15 @@ TEST(PictureHeader, ReadsTheLargestSizeAFileClaimsAndRefusesBrokenHeaders) {
       {"gif cut in its descriptor", cut(gif, gif_descriptor + 6), std::nullopt},
       {"gif cut in its data", cut(gif, gif.size() - 2), std::nullopt},
       {"gif with a stray byte between blocks", stray_byte, std::nullopt},
-      {"gif with no picture", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x3B}, std::nullopt},
+      {"gif with no picture",
+       {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x3B},
+       std::nullopt},
       {"png", png_header_bytes(320, 200), {{320, 200}}},
       {"png of 2^32-1 x 1", png_header_bytes(0xFFFFFFFF, 1), {{0xFFFFFFFF, 1}}},
       {"png 0 high", png_header_bytes(320, 0), std::nullopt},
       {"png cut in its IHDR", cut(png_header_bytes(320, 200), 32), std::nullopt},
-      {"png whose first chunk is no IHDR", with_word(png_header_bytes(320, 200), 12, 'X'), std::nullopt},
+      {"png whose first chunk is no IHDR", with_word(png_header_bytes(320, 200), 12, 'X'),
+       std::nullopt},
       {"bmp", bmp_header_bytes(40, 320, 200), {{320, 200}}},
       {"bmp top down", bmp_header_bytes(40, 320, -200), {{320, 200}}},
       {"bmp of the lowest height", bmp_header_bytes(40, 1, INT32_MIN), {{1, 2147483648}}},
@@ -236,10 +245,13 @@ TEST(PictureHeader, ReadsTheLargestSizeAFileClaimsAndRefusesBrokenHeaders) {
       {"bmp of negative width", bmp_header_bytes(40, -5, 5), std::nullopt},
       {"bmp 0 high", bmp_header_bytes(40, 5, 0), std::nullopt},
       {"bmp cut in its info header", cut(bmp_header_bytes(40, 5, 5), 30), std::nullopt},
-      {"bmp whose info header is larger than the file", bmp_header_bytes(0xFFFFFFFF, 5, 5), std::nullopt},
+      {"bmp whose info header is larger than the file", bmp_header_bytes(0xFFFFFFFF, 5, 5),
+       std::nullopt},
       {"bmp with an 8-byte info header", bmp_header_bytes(8, 5, 5), std::nullopt},
       {"empty", {}, std::nullopt},
-      {"no picture format", {'J', 'F', 'I', 'F', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, std::nullopt},
+      {"no picture format",
+       {'J', 'F', 'I', 'F', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -262,10 +274,13 @@ TEST(DecodePicture, AcceptsTheLargestSideAndRefusesOneMore) {
   for (const auto& size : sizes) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     const int area = size.width * size.height;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 8, SDL_PIXELFORMAT_INDEX8);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 8, SDL_PIXELFORMAT_INDEX8);
     ASSERT_NE(surface, nullptr);
-    const std::string gif = temp_file("side.gif"), png = temp_file("side.png"), bmp = temp_file("side.bmp");
-    write_file(gif, tiny_gif(size.width, size.height, four_colours, Bytes(std::size_t(area), 1), 0));
+    const std::string gif = temp_file("side.gif"), png = temp_file("side.png"),
+                      bmp = temp_file("side.bmp");
+    write_file(gif,
+               tiny_gif(size.width, size.height, four_colours, Bytes(std::size_t(area), 1), 0));
     ASSERT_EQ(IMG_SavePNG(surface, png.c_str()), 0) << IMG_GetError();
     ASSERT_EQ(SDL_SaveBMP(surface, bmp.c_str()), 0) << SDL_GetError();
     SDL_FreeSurface(surface);

@@ -22,7 +22,10 @@ TEST(FullscreenModes, ChoiceFromTheListedModes) {
       {"least width + height; 4:3 second", {{800, 600}, {640, 480}, {640, 400}}, 2, 1},
       {"equal sizes: the one listed later", {{1024, 768}, {640, 480}, {640, 480}}, 2, std::nullopt},
       {"4:3 by whole-number division", {{1283, 960}, {1280, 720}}, 1, 0},
-      {"the 4:3 mode is the first: no second", {{1920, 1080}, {1280, 1024}, {1024, 768}}, 2, std::nullopt},
+      {"the 4:3 mode is the first: no second",
+       {{1920, 1080}, {1280, 1024}, {1024, 768}},
+       2,
+       std::nullopt},
   };
   for (const auto& c : cases) {
     const auto choice = platform::sdl::choose_fullscreen_modes(c.modes);
