@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "game/frame.h"
+#include "model/arena.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
@@ -61,13 +62,15 @@ double page_copy_ns() {
 
 void fight_frames(benchmark::State& state, game::GameMode mode, game::Stage stage) {
   // Virtual time: the frames' pacing costs no real waiting, and the script
-  // ends far beyond any run.
-  platform::HeadlessPlatform p(KORVALEN_ASSET_ROOT, platform::Script().at(1'000'000'000'000).end());
+  // ends at the latest time a script may name, days of fighting beyond any
+  // run.
+  platform::HeadlessPlatform p(KORVALEN_ASSET_ROOT,
+                               platform::Script().at(platform::Script::latest_ms).end());
   p.keep({.frame_log = false, .sound_log = false, .error_boxes = false});  // as a long run does
   game::World world;
   world.round.game_mode = mode;
   world.round.stage = stage;
-  world.round.timer = 60;
+  world.round.timer = game::round_time;
   game::Point at = game::run_step(game::Point::round_setup, world, p);
   const double frame_ns = ns_per_iteration(state, [&] {
     do {
