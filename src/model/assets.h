@@ -47,9 +47,30 @@ inline std::string stage_trees(std::string_view stage) {
 }
 inline constexpr const char* one_player_plaque = "PC/stage/1PLR.gif";
 
-// The fighters' frames: one folder each, a file per frame name.
+// The fighters' frames: one folder each, a file per pose drawn, the same
+// names in both folders. Several of the game's frames may show one picture.
 inline constexpr const char* fighter_a_folder = "PC/spritesA/";
 inline constexpr const char* fighter_b_folder = "PC/spritesB/";
+#define KORVALEN_FIGHTER_PICTURES(X)                                          \
+  X(assis1) X(assis2) X(attente1) X(attente2) X(attente3) X(cou2) X(cou3)     \
+  X(debout) X(decap1) X(decap2) X(decap3) X(decap4) X(devant1) X(devant2)     \
+  X(devant3) X(front1) X(front2) X(front3) X(genou1) X(genou3) X(marche1)     \
+  X(marche2) X(marche3) X(mort2) X(mort3) X(mort4) X(pied1) X(pied2)          \
+  X(protegeD) X(protegeH) X(retourne1) X(retourne2) X(retourne3)              \
+  X(roulade1) X(roulade2) X(roulade3) X(roulade5) X(saut1) X(saut2)           \
+  X(tete1) X(tete2) X(toile1) X(toile2) X(toile3) X(toile4) X(tombe1)         \
+  X(tombe2) X(tombe3) X(touche1) X(touche2) X(vainqueur1) X(vainqueur2)       \
+  X(vainqueur3)
+
+namespace fighter_picture {
+#define KORVALEN_FIGHTER_PICTURE(name) inline constexpr const char* name = #name ".gif";
+KORVALEN_FIGHTER_PICTURES(KORVALEN_FIGHTER_PICTURE)
+#undef KORVALEN_FIGHTER_PICTURE
+}  // namespace fighter_picture
+
+#define KORVALEN_LISTED(name) fighter_picture::name,
+inline constexpr const char* fighter_pictures[] = {KORVALEN_FIGHTER_PICTURES(KORVALEN_LISTED)};
+#undef KORVALEN_LISTED
 
 // The severed head and its shadow, kept in fighter A's folder whichever
 // fighter lost it.

@@ -9,6 +9,7 @@ namespace {
 
 using fighter::Who;
 using F = SpriteFrame;
+namespace pic = assets::fighter_picture;
 
 // How a frame breaks the usual mirroring: the roll's frames show the fighter
 // upside down and turning, so some are never mirrored and some the other way.
@@ -25,37 +26,37 @@ struct PlainFrame {
 };
 
 constexpr PlainFrame plain_frames[] = {
-    {F::debout, "debout.gif", 40},         {F::assis1, "assis1.gif", 40},
-    {F::assis2, "assis2.gif", 40},         {F::attente1, "attente1.gif", 40},
-    {F::attente2, "attente2.gif", 48},     {F::attente3, "attente3.gif", 48},
-    {F::cou1, "protegeH.gif", 48},         {F::cou2, "cou2.gif", 48},
-    {F::cou3, "cou3.gif", 73},             {F::devant1, "devant1.gif", 40},
-    {F::devant2, "devant2.gif", 40},       {F::devant3, "devant3.gif", 64},
-    {F::genou1, "genou1.gif", 40},         {F::genou2, "assis2.gif", 40},
-    {F::genou3, "genou3.gif", 64},         {F::marche1, "marche1.gif", 40},
-    {F::marche2, "marche2.gif", 40},       {F::marche3, "marche3.gif", 40},
-    {F::saut1, "saut1.gif", 48},           {F::saut2, "saut2.gif", 48},
-    {F::vainqueur1, "vainqueur1.gif", 40}, {F::vainqueur2, "vainqueur2.gif", 40},
-    {F::vainqueur3, "vainqueur3.gif", 40}, {F::retourne1, "retourne1.gif", 40},
-    {F::retourne2, "retourne2.gif", 40},   {F::retourne3, "retourne3.gif", 40},
-    {F::front1, "front1.gif", 48},         {F::front2, "front2.gif", 48},
-    {F::front3, "front3.gif", 64},         {F::toile1, "toile1.gif", 48},
-    {F::toile2, "toile2.gif", 48},         {F::toile3, "toile3.gif", 48},
-    {F::toile4, "toile4.gif", 64},         {F::tombe1, "tombe1.gif", 48},
-    {F::tombe2, "tombe2.gif", 64},         {F::tombe3, "tombe3.gif", 64},
-    {F::protegeD, "protegeD.gif", 48},     {F::protegeH, "protegeH.gif", 48},
-    {F::tete1, "tete1.gif", 48},           {F::tete2, "tete2.gif", 40},
-    {F::touche1, "touche2.gif", 40},       {F::touche2, "touche1.gif", 40},
-    {F::touche3, "touche2.gif", 40},       {F::pied1, "pied1.gif", 48},
-    {F::pied2, "pied2.gif", 48},           {F::decap1, "decap1.gif", 40},
-    {F::decap2, "decap2.gif", 40},         {F::decap3, "decap3.gif", 48},
-    {F::decap4, "decap4.gif", 64},         {F::mort1, "assis1.gif", 40},
-    {F::mort2, "mort2.gif", 48},           {F::mort3, "mort3.gif", 48},
-    {F::mort4, "mort4.gif", 64},           {F::roulade1, "roulade1.gif", 40},
-    {F::roulade2, "roulade2.gif", 40},     {F::roulade3, "roulade3.gif", 0, Mirroring::never},
-    {F::roulade4, "roulade2.gif", 40, Mirroring::reversed},
-    {F::roulade5, "roulade5.gif", 0, Mirroring::never},
-    {F::roulade6, "roulade1.gif", 40, Mirroring::reversed},
+    {F::debout, pic::debout, 40},         {F::assis1, pic::assis1, 40},
+    {F::assis2, pic::assis2, 40},         {F::attente1, pic::attente1, 40},
+    {F::attente2, pic::attente2, 48},     {F::attente3, pic::attente3, 48},
+    {F::cou1, pic::protegeH, 48},         {F::cou2, pic::cou2, 48},
+    {F::cou3, pic::cou3, 73},             {F::devant1, pic::devant1, 40},
+    {F::devant2, pic::devant2, 40},       {F::devant3, pic::devant3, 64},
+    {F::genou1, pic::genou1, 40},         {F::genou2, pic::assis2, 40},
+    {F::genou3, pic::genou3, 64},         {F::marche1, pic::marche1, 40},
+    {F::marche2, pic::marche2, 40},       {F::marche3, pic::marche3, 40},
+    {F::saut1, pic::saut1, 48},           {F::saut2, pic::saut2, 48},
+    {F::vainqueur1, pic::vainqueur1, 40}, {F::vainqueur2, pic::vainqueur2, 40},
+    {F::vainqueur3, pic::vainqueur3, 40}, {F::retourne1, pic::retourne1, 40},
+    {F::retourne2, pic::retourne2, 40},   {F::retourne3, pic::retourne3, 40},
+    {F::front1, pic::front1, 48},         {F::front2, pic::front2, 48},
+    {F::front3, pic::front3, 64},         {F::toile1, pic::toile1, 48},
+    {F::toile2, pic::toile2, 48},         {F::toile3, pic::toile3, 48},
+    {F::toile4, pic::toile4, 64},         {F::tombe1, pic::tombe1, 48},
+    {F::tombe2, pic::tombe2, 64},         {F::tombe3, pic::tombe3, 64},
+    {F::protegeD, pic::protegeD, 48},     {F::protegeH, pic::protegeH, 48},
+    {F::tete1, pic::tete1, 48},           {F::tete2, pic::tete2, 40},
+    {F::touche1, pic::touche2, 40},       {F::touche2, pic::touche1, 40},
+    {F::touche3, pic::touche2, 40},       {F::pied1, pic::pied1, 48},
+    {F::pied2, pic::pied2, 48},           {F::decap1, pic::decap1, 40},
+    {F::decap2, pic::decap2, 40},         {F::decap3, pic::decap3, 48},
+    {F::decap4, pic::decap4, 64},         {F::mort1, pic::assis1, 40},
+    {F::mort2, pic::mort2, 48},           {F::mort3, pic::mort3, 48},
+    {F::mort4, pic::mort4, 64},           {F::roulade1, pic::roulade1, 40},
+    {F::roulade2, pic::roulade2, 40},     {F::roulade3, pic::roulade3, 0, Mirroring::never},
+    {F::roulade4, pic::roulade2, 40, Mirroring::reversed},
+    {F::roulade5, pic::roulade5, 0, Mirroring::never},
+    {F::roulade6, pic::roulade1, 40, Mirroring::reversed},
 };
 
 // Fighter B also stands for the sorcerer and the princess, whose pictures

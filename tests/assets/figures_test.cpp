@@ -14,6 +14,7 @@
 #include "platform/headless/headless_platform.h"
 
 using namespace assets_test;
+namespace pic = assets::fighter_picture;
 using platform::DecodedPicture;
 using platform::HeadlessPlatform;
 
@@ -24,23 +25,25 @@ const Rgb key_red{255, 0, 0};
 // Each fighter picture with the width of the box the game mirrors it into
 // (0: the two roll balls, never mirrored, so any width of at most 40 serves).
 const std::map<std::string, int> fighter_boxes = {
-    {"assis1", 40},    {"assis2", 40},    {"attente1", 40},   {"attente2", 48},   {"attente3", 48},
-    {"cou2", 48},      {"cou3", 73},      {"debout", 40},     {"decap1", 40},     {"decap2", 40},
-    {"decap3", 48},    {"decap4", 64},    {"devant1", 40},    {"devant2", 40},    {"devant3", 64},
-    {"front1", 48},    {"front2", 48},    {"front3", 64},     {"genou1", 40},     {"genou3", 64},
-    {"marche1", 40},   {"marche2", 40},   {"marche3", 40},    {"mort2", 48},      {"mort3", 48},
-    {"mort4", 64},     {"pied1", 48},     {"pied2", 48},      {"protegeD", 48},   {"protegeH", 48},
-    {"retourne1", 40}, {"retourne2", 40}, {"retourne3", 40},  {"roulade1", 40},   {"roulade2", 40},
-    {"roulade3", 0},   {"roulade5", 0},   {"saut1", 48},      {"saut2", 48},      {"tete1", 48},
-    {"tete2", 40},     {"toile1", 48},    {"toile2", 48},     {"toile3", 48},     {"toile4", 64},
-    {"tombe1", 48},    {"tombe2", 64},    {"tombe3", 64},     {"touche1", 40},    {"touche2", 40},
-    {"vainqueur1", 40}, {"vainqueur2", 40}, {"vainqueur3", 40},
+    {pic::assis1, 40}, {pic::assis2, 40}, {pic::attente1, 40}, {pic::attente2, 48},
+    {pic::attente3, 48}, {pic::cou2, 48}, {pic::cou3, 73}, {pic::debout, 40}, {pic::decap1, 40},
+    {pic::decap2, 40}, {pic::decap3, 48}, {pic::decap4, 64}, {pic::devant1, 40},
+    {pic::devant2, 40}, {pic::devant3, 64}, {pic::front1, 48}, {pic::front2, 48},
+    {pic::front3, 64}, {pic::genou1, 40}, {pic::genou3, 64}, {pic::marche1, 40},
+    {pic::marche2, 40}, {pic::marche3, 40}, {pic::mort2, 48}, {pic::mort3, 48}, {pic::mort4, 64},
+    {pic::pied1, 48}, {pic::pied2, 48}, {pic::protegeD, 48}, {pic::protegeH, 48},
+    {pic::retourne1, 40}, {pic::retourne2, 40}, {pic::retourne3, 40}, {pic::roulade1, 40},
+    {pic::roulade2, 40}, {pic::roulade3, 0}, {pic::roulade5, 0}, {pic::saut1, 48},
+    {pic::saut2, 48}, {pic::tete1, 48}, {pic::tete2, 40}, {pic::toile1, 48}, {pic::toile2, 48},
+    {pic::toile3, 48}, {pic::toile4, 64}, {pic::tombe1, 48}, {pic::tombe2, 64}, {pic::tombe3, 64},
+    {pic::touche1, 40}, {pic::touche2, 40}, {pic::vainqueur1, 40}, {pic::vainqueur2, 40},
+    {pic::vainqueur3, 40},
 };
 
 std::vector<std::string> fighter_paths() {
   std::vector<std::string> paths;
   for (const char* folder : {assets::fighter_a_folder, assets::fighter_b_folder})
-    for (const auto& [name, box] : fighter_boxes) paths.push_back(folder + name + ".gif");
+    for (const auto& [name, box] : fighter_boxes) paths.push_back(folder + name);
   return paths;
 }
 
@@ -72,11 +75,18 @@ int figure_pixels(const DecodedPicture& file) {
   return count;
 }
 
+// The table above speaks of exactly the pictures the manifest names.
+TEST(FighterPictures, AreTheManifestsOwn) {
+  std::set<std::string> listed;
+  for (const auto& [name, box] : fighter_boxes) listed.insert(name);
+  EXPECT_EQ(listed, std::set<std::string>(std::begin(assets::fighter_pictures),
+                                          std::end(assets::fighter_pictures)));
+}
+
 TEST(FighterPictures, FillTheirBoxesOnPureRed) {
   for (const std::string& path : fighter_paths()) {
     const DecodedPicture file = picture(path);
-    const int box =
-        fighter_boxes.at(path.substr(path.rfind('/') + 1, path.size() - path.rfind('/') - 5));
+    const int box = fighter_boxes.at(path.substr(path.rfind('/') + 1));
     EXPECT_EQ(file.height, 80) << path;
     if (box) {
       EXPECT_EQ(file.width, box) << path;
@@ -153,8 +163,8 @@ TEST(FighterPictures, TheTwoWarriorsKeepTheirOwnColoursOnEveryStage) {
                                                 stage_picture.palette.begin() + 16);
     std::set<int> entries[2];
     for (int fighter : {0, 1}) {
-      const DecodedPicture file =
-          picture(fighter ? "PC/spritesB/debout.gif" : "PC/spritesA/debout.gif");
+      const DecodedPicture file = picture(
+          std::string(fighter ? assets::fighter_b_folder : assets::fighter_a_folder) + pic::debout);
       for (int y = 0; y < file.height; ++y)
         for (int x = 0; x < file.width; ++x)
           entries[fighter].insert(nearest(colours, colour_at(file, x, y)));
@@ -180,14 +190,14 @@ TEST(FighterPictures, StrikeFramesReachTheCellTheBlowIsJudgedIn) {
     int column, row;  // from the back column, from the picture's top row
   };
   const Strike strikes[] = {
-      {"neck chop", "cou3", 7, 3},       {"beheading spin", "cou3", 6, 3},
-      {"body chop", "devant3", 6, 5},    {"leg chop", "genou3", 7, 7},
-      {"overhead chop", "front3", 7, 2}, {"web spin", "toile4", 5, 5},
-      {"kick", "pied2", 5, 7},           {"head butt", "tete2", 4, 3},
+      {"neck chop", pic::cou3, 7, 3},       {"beheading spin", pic::cou3, 6, 3},
+      {"body chop", pic::devant3, 6, 5},    {"leg chop", pic::genou3, 7, 7},
+      {"overhead chop", pic::front3, 7, 2}, {"web spin", pic::toile4, 5, 5},
+      {"kick", pic::pied2, 5, 7},           {"head butt", pic::tete2, 4, 3},
   };
   for (const char* folder : {assets::fighter_a_folder, assets::fighter_b_folder})
     for (const Strike& strike : strikes) {
-      const DecodedPicture file = picture(std::string(folder) + strike.picture + ".gif");
+      const DecodedPicture file = picture(std::string(folder) + strike.picture);
       int covered = 0;
       for (int y = 8 * strike.row; y < 8 * strike.row + 8; ++y)
         for (int x = 8 * strike.column; x < 8 * strike.column + 8 && x < file.width; ++x)
@@ -205,13 +215,14 @@ TEST(FighterPictures, JumpsAreDrawnHighAndTheFallenLow) {
     int first_empty_row, last_empty_row;
   };
   const Band bands[] = {
-      {"saut2", 64, 79},  // the feet are off the ground at the jump's top
-      {"tombe2", 0, 47}, {"mort4", 0, 55}, {"decap4", 0, 55},  // lying on the ground
-      {"roulade1", 0, 47}, {"roulade2", 0, 47}, {"roulade3", 0, 47}, {"roulade5", 0, 47},
+      {pic::saut2, 64, 79},  // the feet are off the ground at the jump's top
+      {pic::tombe2, 0, 47},   {pic::mort4, 0, 55},    {pic::decap4, 0, 55},  // lying on the ground
+      {pic::roulade1, 0, 47}, {pic::roulade2, 0, 47}, {pic::roulade3, 0, 47},
+      {pic::roulade5, 0, 47},
   };
   for (const char* folder : {assets::fighter_a_folder, assets::fighter_b_folder})
     for (const Band& band : bands) {
-      const DecodedPicture file = picture(std::string(folder) + band.picture + ".gif");
+      const DecodedPicture file = picture(std::string(folder) + band.picture);
       for (int y = band.first_empty_row; y <= band.last_empty_row && y < file.height; ++y)
         for (int x = 0; x < file.width; ++x)
           ASSERT_EQ(colour_at(file, x, y), key_red)

@@ -5,8 +5,11 @@
 #include "../fight_colours.h"
 #include "canvas.h"
 #include "warrior.h"
+#include "model/assets.h"
 
 namespace assetgen::figures {
+
+namespace pic = assets::fighter_picture;
 
 namespace {
 
@@ -45,30 +48,30 @@ struct MoveStrip {
 const std::vector<MoveStrip>& move_strips() {
   // clang-format off: a move a row
   static const std::vector<MoveStrip> strips = {
-      {"walk", {{"marche1.gif"}, {"marche2.gif"}, {"marche3.gif"}, {"debout.gif"}}},
-      {"idle", {{"debout.gif"}, {"attente1.gif"}, {"attente2.gif"}, {"attente3.gif"}, {"attente2.gif"}, {"attente1.gif"}}},
-      {"jump", {{"saut1.gif"}, {"saut2.gif"}, {"saut1.gif"}, {"debout.gif"}}},
-      {"crouch", {{"assis1.gif"}, {"assis2.gif"}, {"assis1.gif"}, {"debout.gif"}}},
-      {"forward roll", {{"roulade1.gif"}, {"roulade2.gif"}, {"roulade3.gif"}, {"roulade2.gif", true},
-                        {"roulade5.gif"}, {"roulade1.gif", true}, {"debout.gif"}}},
-      {"backward roll", {{"roulade1.gif", true}, {"roulade5.gif"}, {"roulade2.gif", true}, {"roulade3.gif"},
-                         {"roulade2.gif"}, {"roulade1.gif"}, {"debout.gif"}}},
-      {"turn", {{"retourne1.gif"}, {"retourne2.gif"}, {"retourne3.gif"}, {"debout.gif", true}}},
-      {"guards", {{"marche1.gif"}, {"protegeH.gif"}, {"protegeD.gif"}}},
-      {"neck chop", {{"saut1.gif"}, {"protegeH.gif"}, {"cou2.gif"}, {"cou3.gif"}, {"cou2.gif"}}},
-      {"body chop", {{"devant1.gif"}, {"devant2.gif"}, {"devant3.gif"}, {"devant2.gif"}, {"debout.gif"}}},
-      {"leg chop", {{"assis2.gif"}, {"genou1.gif"}, {"assis2.gif"}, {"genou3.gif"}, {"assis2.gif"}}},
-      {"overhead chop", {{"front1.gif"}, {"front2.gif"}, {"front3.gif"}, {"front2.gif"}, {"debout.gif"}}},
-      {"web spin", {{"toile1.gif"}, {"toile2.gif"}, {"toile3.gif"}, {"toile4.gif"}, {"debout.gif"}}},
-      {"kick", {{"pied1.gif"}, {"pied2.gif"}, {"pied1.gif"}, {"debout.gif"}}},
-      {"head butt", {{"tete1.gif"}, {"tete2.gif"}, {"tete1.gif"}, {"debout.gif"}}},
-      {"beheading spin", {{"retourne1.gif"}, {"retourne2.gif"}, {"retourne3.gif"}, {"protegeH.gif"}, {"cou2.gif"},
-                          {"cou3.gif"}}},
-      {"recoil", {{"touche2.gif"}, {"touche1.gif"}, {"touche2.gif"}, {"debout.gif"}}},
-      {"fall", {{"tombe1.gif"}, {"tombe2.gif"}, {"tombe3.gif"}, {"debout.gif"}}},
-      {"dying", {{"assis1.gif"}, {"mort2.gif"}, {"mort3.gif"}, {"mort4.gif"}}},
-      {"beheaded", {{"decap1.gif"}, {"decap2.gif"}, {"decap3.gif"}, {"decap4.gif"}}},
-      {"victory", {{"vainqueur1.gif"}, {"vainqueur2.gif"}, {"vainqueur3.gif"}, {"vainqueur2.gif"}}},
+      {"walk", {{pic::marche1}, {pic::marche2}, {pic::marche3}, {pic::debout}}},
+      {"idle", {{pic::debout}, {pic::attente1}, {pic::attente2}, {pic::attente3}, {pic::attente2}, {pic::attente1}}},
+      {"jump", {{pic::saut1}, {pic::saut2}, {pic::saut1}, {pic::debout}}},
+      {"crouch", {{pic::assis1}, {pic::assis2}, {pic::assis1}, {pic::debout}}},
+      {"forward roll", {{pic::roulade1}, {pic::roulade2}, {pic::roulade3}, {pic::roulade2, true},
+                        {pic::roulade5}, {pic::roulade1, true}, {pic::debout}}},
+      {"backward roll", {{pic::roulade1, true}, {pic::roulade5}, {pic::roulade2, true}, {pic::roulade3},
+                         {pic::roulade2}, {pic::roulade1}, {pic::debout}}},
+      {"turn", {{pic::retourne1}, {pic::retourne2}, {pic::retourne3}, {pic::debout, true}}},
+      {"guards", {{pic::marche1}, {pic::protegeH}, {pic::protegeD}}},
+      {"neck chop", {{pic::saut1}, {pic::protegeH}, {pic::cou2}, {pic::cou3}, {pic::cou2}}},
+      {"body chop", {{pic::devant1}, {pic::devant2}, {pic::devant3}, {pic::devant2}, {pic::debout}}},
+      {"leg chop", {{pic::assis2}, {pic::genou1}, {pic::assis2}, {pic::genou3}, {pic::assis2}}},
+      {"overhead chop", {{pic::front1}, {pic::front2}, {pic::front3}, {pic::front2}, {pic::debout}}},
+      {"web spin", {{pic::toile1}, {pic::toile2}, {pic::toile3}, {pic::toile4}, {pic::debout}}},
+      {"kick", {{pic::pied1}, {pic::pied2}, {pic::pied1}, {pic::debout}}},
+      {"head butt", {{pic::tete1}, {pic::tete2}, {pic::tete1}, {pic::debout}}},
+      {"beheading spin", {{pic::retourne1}, {pic::retourne2}, {pic::retourne3}, {pic::protegeH}, {pic::cou2},
+                          {pic::cou3}}},
+      {"recoil", {{pic::touche2}, {pic::touche1}, {pic::touche2}, {pic::debout}}},
+      {"fall", {{pic::tombe1}, {pic::tombe2}, {pic::tombe3}, {pic::debout}}},
+      {"dying", {{pic::assis1}, {pic::mort2}, {pic::mort3}, {pic::mort4}}},
+      {"beheaded", {{pic::decap1}, {pic::decap2}, {pic::decap3}, {pic::decap4}}},
+      {"victory", {{pic::vainqueur1}, {pic::vainqueur2}, {pic::vainqueur3}, {pic::vainqueur2}}},
   };
   // clang-format on
   return strips;
