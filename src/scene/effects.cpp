@@ -106,20 +106,15 @@ void draw_foreground_trees(const World& world, Platform& p) {
   }
 }
 
-std::optional<std::string> fire_picture(int weapon_col, int sorcerer_col) {
-  if (const char* picture = fire_picture_at(weapon_col, sorcerer_col)) return picture;
-  return std::nullopt;
-}
-
 void draw_sorcerer_fire(const World& world, Platform& p) {
   const Fighter& sorcerer = world.b;
   if (world.ladder.sorcerer_state != SorcererState::oui) return;
   if (world.ladder.game_result != GameResult::encours) return;
   // Between casts the point rests on the sorcerer himself: no fire.
   if (sorcerer.column - 1 <= sorcerer.weapon_col) return;
-  const std::optional<std::string> picture = fire_picture(sorcerer.weapon_col, sorcerer.column);
+  const char* picture = fire_picture_at(sorcerer.weapon_col, sorcerer.column);
   if (!picture) return;
-  const platform::ImageHandle fire = p.load_image(*picture);
+  const platform::ImageHandle fire = p.load_image(picture);
   p.set_transparent_colour(p.nearest_palette_index(255, 0, 0), fire);
   p.draw_image(fire, 8 * (sorcerer.weapon_col - 1), 8 * (sorcerer.weapon_row - 1));
 }

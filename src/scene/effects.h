@@ -8,7 +8,6 @@
 // gone once the floor strip covers the fighters' band again.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "model/records.h"
@@ -24,10 +23,6 @@ void draw_blood(const World& world, platform::Platform& p);
 // left one while the goblin has not passed it or a fighter stands by it, the
 // right one, mirrored, while anything is near the right edge.
 void draw_foreground_trees(const World& world, platform::Platform& p);
-
-// The fire picture for a fire point at `weapon_col` cast by a sorcerer at
-// `sorcerer_col`; none at a column the fire only passes.
-std::optional<std::string> fire_picture(int weapon_col, int sorcerer_col);
 
 // In the sorcerer encounter, the fire on its way across the arena.
 void draw_sorcerer_fire(const World& world, platform::Platform& p);

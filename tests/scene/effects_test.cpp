@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "../platform/fake_platform.h"
 #include "model/assets.h"
+#include "model/sorcerer_fire.h"
 #include "platform/font.h"
 
 namespace {
@@ -209,8 +209,8 @@ TEST(SorcerersFire, PictureByColumn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.weapon_col);
-    const std::optional<std::string> picture = game::fire_picture(c.weapon_col, c.sorcerer_col);
-    EXPECT_EQ(picture.value_or(""), c.picture);
+    const char* picture = game::fire_picture_at(c.weapon_col, c.sorcerer_col);
+    EXPECT_EQ(std::string(picture ? picture : ""), c.picture);
   }
 }
 
