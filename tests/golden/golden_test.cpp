@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -56,6 +58,10 @@ const Recording recordings[] = {
     {"one_player_ladder_to_the_princess"},
     {"sorcerer_fire_watched", sorcerer_next, 500},
     {"sorcerer_fire_kills", sorcerer_next, 900},
+    {"two_players_every_move_normal"},
+    {"two_players_every_move_inverse"},
+    {"two_players_knockouts_inverse"},
+    {"two_players_beheadings_inverse"},
 };
 
 // Names the recording in test output.
@@ -159,6 +165,66 @@ TEST(GoldenRunner, HashesPrintTheRecordedTrace) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
   const std::string trace_file = file_of(front_end, ".trace");
   expect_same_lines(trace_file, lines_of(read_file(trace_file)), lines_of(output));
+}
+
+// The postures a fighter can take that no recorded frame can show, and why.
+enum class Who { a, b, both };
+struct Unseen {
+  std::vector<Posture> postures;
+  Who fighter;
+  const char* why;
+};
+const Unseen unseen_postures[] = {
+    {{Posture::touche, Posture::toucheR}, Who::both, "a wound's decision: recoil or death at once"},
+    {{Posture::tombe, Posture::tombeR}, Who::both, "a fall's decision: the fall or death at once"},
+    {{Posture::clingH, Posture::clingD}, Who::both, "a parry's decision: the held guard at once"},
+    {{Posture::finderoulade, Posture::finderouladeR}, Who::both, "a roll's end: stand or turn"},
+    {{Posture::victoire, Posture::fini}, Who::b, "the final pose before the princess is A's"},
+    {{Posture::mortSORCIER}, Who::b, "only A meets the sorcerer's fire"},
+    {{Posture::sorcier}, Who::a, "the sorcerer is fighter B"},
+};
+
+bool unseen(Posture posture, Who fighter) {
+  return std::any_of(std::begin(unseen_postures), std::end(unseen_postures), [&](const Unseen& u) {
+    return std::find(u.postures.begin(), u.postures.end(), posture) != u.postures.end() &&
+           (u.fighter == fighter || u.fighter == Who::both);
+  });
+}
+
+// The posture after a fighter's mark ("A" or "B") in each recorded frame line.
+std::set<std::string> recorded_postures(const std::string& fighter) {
+  std::set<std::string> postures;
+  for (const Recording& recording : recordings) {
+    for (const std::string& line : lines_of(read_file(file_of(recording, ".trace")))) {
+      std::istringstream in(line);
+      const std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
+      if (words.empty() || words[0] != "frame") continue;
+      const auto mark = std::find(words.begin(), words.end(), fighter);
+      if (mark != words.end() && mark + 1 != words.end()) postures.insert(*(mark + 1));
+    }
+  }
+  return postures;
+}
+
+// Every posture a fighter can take shows in some recording, so that a change
+// to any move shows in a trace; and the unseen ones stay unseen.
+TEST(GoldenCoverage, EveryPostureEitherFighterCanTakeIsRecorded) {
+  if (recording_anew()) GTEST_SKIP() << "the traces are being recorded";
+  for (const auto& [fighter, who] : {std::pair{"A", Who::a}, std::pair{"B", Who::b}}) {
+    const std::set<std::string> recorded = recorded_postures(fighter);
+    std::string missing, unexpected;
+    for (std::size_t i = 1; i < game::Posture_names.size(); ++i) {  // 0: never set
+      const std::string name(game::Posture_names[i]);
+      const bool shown = recorded.count(name) > 0;
+      if (unseen(static_cast<Posture>(i), who)) {
+        if (shown) unexpected += " " + name;
+      } else if (!shown) {
+        missing += " " + name;
+      }
+    }
+    EXPECT_EQ(missing, "") << "fighter " << fighter << " takes postures no recording shows";
+    EXPECT_EQ(unexpected, "") << "fighter " << fighter << " shows postures listed as unseen";
+  }
 }
 
 }  // namespace
