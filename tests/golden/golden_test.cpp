@@ -62,6 +62,7 @@ const Recording recordings[] = {
     {"two_players_every_move_inverse"},
     {"two_players_knockouts_inverse"},
     {"two_players_beheadings_inverse"},
+    {"one_player_turned_round"},
 };
 
 // Names the recording in test output.
