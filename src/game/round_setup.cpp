@@ -80,16 +80,15 @@ void set_up_stage(World& world, platform::Platform& p) {
   // foreground strip of trees, all three in the stage's palette.
   const std::string_view stage = name(world.round.stage);
   MediaHandles& media = world.media;
-  media.screen_image = p.load_image(assets::stage_scene(stage), LoadMode::own_palette);
-  p.copy_palette(media.screen_image, platform::screen_page);
-  p.draw_image(media.screen_image);
+  const auto scene = p.load_image(assets::stage_scene(stage), LoadMode::own_palette);
+  p.copy_palette(scene, platform::screen_page);
+  p.draw_image(scene);
   media.floor_image = p.load_image(assets::stage_floor(stage), LoadMode::own_palette);
   media.foreground_image = p.load_image(assets::stage_trees(stage), LoadMode::own_palette);
 
   const bool solo = world.round.game_mode == GameMode::solo;
   if (solo) {
-    media.screen_image = p.load_image(assets::one_player_plaque);
-    p.draw_image(media.screen_image, 142, 192);
+    p.draw_image(p.load_image(assets::one_player_plaque), 142, 192);
   }
 
   // The panel's starting texts; the first frame paints its fields over them.

@@ -138,10 +138,8 @@ void pick_picture(Fighter& f, Who who, platform::Platform& p) {
 // Every fighter's picture stands on the floor: its top row at the head row
 // less three, in text rows of 8 pixels.
 void place(Fighter& f) {
-  f.draw_col = f.column - 1;
-  f.draw_row = f.head_row - 3;
-  f.draw_x = 8 * f.draw_col;
-  f.draw_y = 8 * f.draw_row;
+  f.draw_x = 8 * (f.column - 1);
+  f.draw_y = 8 * (f.head_row - 3);
 }
 
 void draw(const Fighter& f, Who who, platform::Platform& p) {
