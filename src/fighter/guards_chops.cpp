@@ -23,6 +23,7 @@ namespace {
 using game::Posture;
 using game::SpriteFrame;
 using F = SpriteFrame;
+using game::Zone;
 namespace rows = game::rows;  // every guard and chop stands on both feet: legs on their own row
 
 // ---- Guards -------------------------------------------------------------------
@@ -79,28 +80,6 @@ BlockEnd holding_guard(Turn& t) {
 }
 
 // ---- Chops --------------------------------------------------------------------
-
-enum class Zone { head, neck, body, legs };
-
-int& zone_col(game::Fighter& f, Zone zone) {
-  switch (zone) {
-    case Zone::head: return f.head_col;
-    case Zone::neck: return f.neck_col;
-    case Zone::body: return f.body_col;
-    case Zone::legs: break;
-  }
-  return f.legs_col;
-}
-
-int zone_row(const game::Fighter& f, Zone zone) {
-  switch (zone) {
-    case Zone::head: return f.head_row;
-    case Zone::neck: return f.neck_row;
-    case Zone::body: return f.body_row;
-    case Zone::legs: break;
-  }
-  return f.legs_row;
-}
 
 enum class ChopAct {
   finish,      // the lock is released, the fighter stands (or crouches)
@@ -177,7 +156,7 @@ BlockEnd strike(Turn& t, const Chop& chop) {
     if (t.side.clash_rings()) game::play_fight_sound(t.world, t.platform, assets::blades_clash);
     return BlockEnd::end_turn;
   }
-  zone_col(t.self, chop.target) = t.back_edge();
+  game::zone_col(t.self, chop.target) = t.back_edge();
   t.self.weapon_col = t.back_edge() + chop.reach * t.side.forward();
   return BlockEnd::end_turn;
 }
@@ -193,7 +172,7 @@ BlockEnd play_rung(Turn& t, const Chop& chop, const ChopRung& rung) {
     case ChopAct::strike: return strike(t, chop);
     case ChopAct::swing:
       game::play_fight_sound(t.world, t.platform, assets::sword_swing);
-      t.self.weapon_row = zone_row(t.self, chop.target);
+      t.self.weapon_row = game::zone_row(t.self, chop.target);
       break;
     case ChopAct::show:
     case ChopAct::wait: break;
