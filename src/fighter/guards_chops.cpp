@@ -28,25 +28,33 @@ namespace rows = game::rows;  // every guard and chop stands on both feet: legs 
 
 // ---- Guards -------------------------------------------------------------------
 
-// The head guard is raised with a step back; it is up on frame 11.
+// The head guard is raised with a step back on frame 2; it is up on frame 11.
+struct RaiseRung {
+  int after;
+  SpriteFrame frame = F::none;  // none keeps the frame shown
+  int step = 0;                 // columns forward (+) or back (-)
+  bool up = false;              // the held guard from now on, without the lock
+};
+constexpr RaiseRung head_guard_raise[] = {
+    {.after = 10, .up = true},
+    {.after = 2},
+    {.after = 1, .frame = F::marche1, .step = -1},
+};
+
 BlockEnd raising_head_guard(Turn& t) {
   t.zones_at(t.front_edge());
   t.self.weapon_col = t.back_edge();
   t.self.legs_row = rows::legs;
-  const game::Clock e = t.elapsed();
-  if (e > 10) {
+  const RaiseRung* rung = latest_passed<RaiseRung>(head_guard_raise, t.elapsed());
+  if (!rung) return BlockEnd::carry_on;
+  t.self.column += rung->step * t.side.forward();
+  if (rung->frame != F::none) t.show(rung->frame);
+  if (rung->up) {
     t.self.head_guard_raised = true;
     t.set(Posture::protegeH);
     t.self.move_lock = false;
-    return BlockEnd::end_turn;
   }
-  if (e > 2) return BlockEnd::end_turn;
-  if (e > 1) {
-    t.self.column -= t.side.forward();
-    t.show(F::marche1);
-    return BlockEnd::end_turn;
-  }
-  return BlockEnd::carry_on;
+  return BlockEnd::end_turn;
 }
 
 // The body guard covers the neck as it rises: no beheading from here on.
@@ -100,7 +108,7 @@ struct Chop {
   Zone target;               // the zone row the blade is lifted to
   int reach;                 // columns beyond the back edge of the thrust
   SpriteFrame wind_up;       // shown before the first rung (none: the frame before stays)
-  std::span<const ChopRung> rungs;
+  Rungs<ChopRung> rungs;
   Posture ends_in;
   bool crouched;             // the leg chop keeps all but the legs at the back edge
 };
@@ -184,7 +192,8 @@ BlockEnd chopping(Turn& t, const Chop& chop) {
   t.zones_at(chop.crouched ? t.back_edge() : t.front_edge());
   t.self.legs_col = t.front_edge();
   t.self.legs_row = rows::legs;
-  if (const ChopRung* rung = first_rung(chop.rungs, t.elapsed())) return play_rung(t, chop, *rung);
+  if (const ChopRung* rung = latest_passed(chop.rungs, t.elapsed()))
+    return play_rung(t, chop, *rung);
   if (chop.wind_up != F::none) t.show(chop.wind_up);
   return BlockEnd::carry_on;
 }

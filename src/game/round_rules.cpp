@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "fighter/timing.h"
 #include "game/controls.h"
 #include "model/arena.h"
 #include "model/borrowed_clocks.h"
@@ -274,16 +275,32 @@ Point test_fire_or_react_a(World& world, Platform& p) {
   return lock_gate(world, fighter::Who::a);
 }
 
+namespace {
+
+// The last frames of the pause: the winner is put back at its edge for the
+// next round's walk-in, and then the pause is over.
+struct PauseRung {
+  int after;
+  bool winner_back;
+  bool over;
+};
+constexpr PauseRung pause_end[] = {
+    {111, true, true},
+    {110, true, false},
+};
+
+}  // namespace
+
 void end_pause(World& world) {
   RoundState& round = world.round;
   if (!round.round_pause) return;
-  const Clock paused = pause_clock(world);
-  if (paused > 110) {
-    // The winner is put back at its edge for the next round's walk-in.
+  const PauseRung* rung = fighter::latest_passed<PauseRung>(pause_end, pause_clock(world));
+  if (!rung) return;
+  if (rung->winner_back) {
     if (is_dead(world.b.posture)) world.a.column = left_edge_column;
     if (is_dead(world.a.posture)) world.b.column = right_edge_column;
   }
-  if (paused > 111) {
+  if (rung->over) {
     round.round_pause = false;
     round.round_pause_done = true;
   }
