@@ -65,7 +65,7 @@ BlockEnd jumping(Turn& t) {
     t.set(Posture::debout);
     return BlockEnd::end_turn;
   }
-  const JumpRung& rung = *first_rung<JumpRung>(jump_rungs, t.elapsed());
+  const JumpRung& rung = *latest_passed<JumpRung>(jump_rungs, t.elapsed());
   t.show(rung.frame);
   t.self.body_col = behind_front(t, rung.body_back);
   t.self.legs_col = behind_front(t, rung.legs_back);
@@ -130,9 +130,9 @@ BlockEnd standing_up(Turn& t) {
 
 // ---- The rolls ----------------------------------------------------------------
 
-// A roll lasts 77 frames: its column steps, each on the single frame of its
-// number (a frame the block does not run on loses its step), then ten frames
-// on its feet.
+// A roll lasts 77 frames: its column steps, events each on the single frame
+// of its number (a frame the block does not run on loses its step), then ten
+// frames on its feet.
 constexpr int roll_over_after = 76;
 constexpr int roll_upright_after = 66;
 
@@ -176,22 +176,20 @@ void back_on_feet(Turn& t) {
 
 // The frames of a roll between its first two and its last: a column step on
 // each step's own frame, nothing in between, then upright.
-BlockEnd roll_frame(Turn& t, std::span<const RollStep> steps, int direction,
-                    SpriteFrame before_first_step) {
+BlockEnd roll_frame(Turn& t, Events<RollStep> steps, int direction, SpriteFrame before_first_step) {
   const game::Clock e = t.elapsed();
   if (e > roll_upright_after) {
     t.show(F::debout);
     return BlockEnd::end_turn;
   }
-  for (const RollStep& step : steps) {
-    if (e != step.at) continue;
+  if (const RollStep* step = event_at(steps, e)) {
     t.self.column += direction * t.side.forward();
-    t.show(step.frame);
-    if (step.kicks) t.self.weapon_col = t.front_edge() + t.side.forward();
+    t.show(step->frame);
+    if (step->kicks) t.self.weapon_col = t.front_edge() + t.side.forward();
     return BlockEnd::end_turn;
   }
   if (e < 2) return BlockEnd::carry_on;  // the frame shown before stays
-  if (e < steps.front().at && before_first_step != F::none) t.show(before_first_step);
+  if (e < steps.rows().front().at && before_first_step != F::none) t.show(before_first_step);
   return BlockEnd::end_turn;
 }
 
@@ -219,8 +217,9 @@ BlockEnd rolling_back(Turn& t) {
     return BlockEnd::end_turn;
   }
   const bool two_steps = t.side.rolls_back_two_steps_a_picture();
-  return roll_frame(t, two_steps ? std::span(backward_roll_steps_two_steps_a_picture)
-                                 : std::span(backward_roll_steps),
+  return roll_frame(t,
+                    two_steps ? Events<RollStep>(backward_roll_steps_two_steps_a_picture)
+                              : Events<RollStep>(backward_roll_steps),
                     -1, F::roulade6);
 }
 
@@ -263,7 +262,7 @@ BlockEnd turning_round(Turn& t) {
   t.self.weapon_col = t.back_edge();
   t.zones_at(t.front_edge());
   t.self.weapon_row = rows::weapon_rest;
-  t.show(first_rung<FrameRung>(turn_rungs, t.elapsed())->frame);
+  t.show(latest_passed<FrameRung>(turn_rungs, t.elapsed())->frame);
   if (t.elapsed() > turn_over_after) {
     const Side turned{t.side.who, !t.side.mirrored};
     t.self.posture = turned.posture(Posture::debout);

@@ -23,29 +23,38 @@ namespace {
 using game::Posture;
 using game::SpriteFrame;
 using F = SpriteFrame;
+using game::Zone;
 namespace rows = game::rows;  // every guard and chop stands on both feet: legs on their own row
 
 // ---- Guards -------------------------------------------------------------------
 
-// The head guard is raised with a step back; it is up on frame 11.
+// The head guard is raised with a step back on frame 2; it is up on frame 11.
+struct RaiseRung {
+  int after;
+  SpriteFrame frame = F::none;  // none keeps the frame shown
+  int step = 0;                 // columns forward (+) or back (-)
+  bool up = false;              // the held guard from now on, without the lock
+};
+constexpr RaiseRung head_guard_raise[] = {
+    {.after = 10, .up = true},
+    {.after = 2},
+    {.after = 1, .frame = F::marche1, .step = -1},
+};
+
 BlockEnd raising_head_guard(Turn& t) {
   t.zones_at(t.front_edge());
   t.self.weapon_col = t.back_edge();
   t.self.legs_row = rows::legs;
-  const game::Clock e = t.elapsed();
-  if (e > 10) {
+  const RaiseRung* rung = latest_passed<RaiseRung>(head_guard_raise, t.elapsed());
+  if (!rung) return BlockEnd::carry_on;
+  t.self.column += rung->step * t.side.forward();
+  if (rung->frame != F::none) t.show(rung->frame);
+  if (rung->up) {
     t.self.head_guard_raised = true;
     t.set(Posture::protegeH);
     t.self.move_lock = false;
-    return BlockEnd::end_turn;
   }
-  if (e > 2) return BlockEnd::end_turn;
-  if (e > 1) {
-    t.self.column -= t.side.forward();
-    t.show(F::marche1);
-    return BlockEnd::end_turn;
-  }
-  return BlockEnd::carry_on;
+  return BlockEnd::end_turn;
 }
 
 // The body guard covers the neck as it rises: no beheading from here on.
@@ -80,28 +89,6 @@ BlockEnd holding_guard(Turn& t) {
 
 // ---- Chops --------------------------------------------------------------------
 
-enum class Zone { head, neck, body, legs };
-
-int& zone_col(game::Fighter& f, Zone zone) {
-  switch (zone) {
-    case Zone::head: return f.head_col;
-    case Zone::neck: return f.neck_col;
-    case Zone::body: return f.body_col;
-    case Zone::legs: break;
-  }
-  return f.legs_col;
-}
-
-int zone_row(const game::Fighter& f, Zone zone) {
-  switch (zone) {
-    case Zone::head: return f.head_row;
-    case Zone::neck: return f.neck_row;
-    case Zone::body: return f.body_row;
-    case Zone::legs: break;
-  }
-  return f.legs_row;
-}
-
 enum class ChopAct {
   finish,      // the lock is released, the fighter stands (or crouches)
   show,        // the frame alone
@@ -121,7 +108,7 @@ struct Chop {
   Zone target;               // the zone row the blade is lifted to
   int reach;                 // columns beyond the back edge of the thrust
   SpriteFrame wind_up;       // shown before the first rung (none: the frame before stays)
-  std::span<const ChopRung> rungs;
+  Rungs<ChopRung> rungs;
   Posture ends_in;
   bool crouched;             // the leg chop keeps all but the legs at the back edge
 };
@@ -177,7 +164,7 @@ BlockEnd strike(Turn& t, const Chop& chop) {
     if (t.side.clash_rings()) game::play_fight_sound(t.world, t.platform, assets::blades_clash);
     return BlockEnd::end_turn;
   }
-  zone_col(t.self, chop.target) = t.back_edge();
+  game::zone_col(t.self, chop.target) = t.back_edge();
   t.self.weapon_col = t.back_edge() + chop.reach * t.side.forward();
   return BlockEnd::end_turn;
 }
@@ -193,7 +180,7 @@ BlockEnd play_rung(Turn& t, const Chop& chop, const ChopRung& rung) {
     case ChopAct::strike: return strike(t, chop);
     case ChopAct::swing:
       game::play_fight_sound(t.world, t.platform, assets::sword_swing);
-      t.self.weapon_row = zone_row(t.self, chop.target);
+      t.self.weapon_row = game::zone_row(t.self, chop.target);
       break;
     case ChopAct::show:
     case ChopAct::wait: break;
@@ -205,7 +192,8 @@ BlockEnd chopping(Turn& t, const Chop& chop) {
   t.zones_at(chop.crouched ? t.back_edge() : t.front_edge());
   t.self.legs_col = t.front_edge();
   t.self.legs_row = rows::legs;
-  if (const ChopRung* rung = first_rung(chop.rungs, t.elapsed())) return play_rung(t, chop, *rung);
+  if (const ChopRung* rung = latest_passed(chop.rungs, t.elapsed()))
+    return play_rung(t, chop, *rung);
   if (chop.wind_up != F::none) t.show(chop.wind_up);
   return BlockEnd::carry_on;
 }

@@ -28,6 +28,7 @@
 #include <span>
 
 #include "fighter/side.h"
+#include "fighter/timing.h"
 #include "model/records.h"
 #include "platform/platform.h"
 
@@ -110,20 +111,5 @@ std::span<const DispatchEntry> dispatch_order(Who who);
 // The fighter whose turn it is, and its opponent.
 game::Fighter& fighter_of(game::World& world, Who who);
 game::Fighter& opponent_of(game::World& world, Who who);
-
-// Rungs tested from the top: the first whose time has passed acts. Each rung
-// has `after`: it holds once elapsed > after.
-template <typename Rung>
-const Rung* first_rung(std::span<const Rung> rungs, game::Clock elapsed) {
-  for (const Rung& rung : rungs)
-    if (elapsed > rung.after) return &rung;
-  return nullptr;
-}
-
-// A rung that only changes the frame shown.
-struct FrameRung {
-  int after;
-  game::SpriteFrame frame;
-};
 
 }  // namespace fighter

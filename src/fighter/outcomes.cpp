@@ -152,8 +152,8 @@ constexpr HurtRung fall_rungs[] = {
     {-1, F::tombe1},
 };
 
-BlockEnd play_hurt(Turn& t, std::span<const HurtRung> rungs) {
-  const HurtRung* rung = first_rung(rungs, t.elapsed());
+BlockEnd play_hurt(Turn& t, Rungs<HurtRung> rungs) {
+  const HurtRung* rung = latest_passed(rungs, t.elapsed());
   if (!rung) return BlockEnd::end_turn;
   if (rung->frame != F::none) t.show(rung->frame);
   step_back(t, rung->steps_back);
@@ -189,43 +189,47 @@ void opponent_wins(Turn& t, Posture plain) {
   t.other.move_start = t.world.round.frame_clock;
 }
 
-BlockEnd dying(Turn& t) {
-  const game::Clock e = t.elapsed();
-  if (e > 31) return BlockEnd::end_turn;  // the winner's kick may turn the body over
-  if (e > 30) {
-    t.show(F::mort2);
-    t.self.bleeding = false;
-  } else {
-    t.show(F::mort1);
-    if (e <= 2) opponent_wins(t, Posture::vainqueurKO);
-  }
-  return BlockEnd::end_turn;
-}
-
-struct BeheadedRung {
+struct DeathRung {
   int after;
   SpriteFrame frame;  // none: the frame shown stays
-  int spurt;          // the neck's spurt step; -1 leaves it
+  int spurt = -1;     // the neck's spurt step; -1 leaves it
+  bool blood_stops = false;
 };
 
-// The body sinks through four frames while the neck spurts twice.
-constexpr BeheadedRung beheaded_rungs[] = {
-    {160, F::decap4, -1}, {140, F::decap3, -1}, {110, F::none, 0}, {100, F::none, 6},
-    {90, F::none, 5},     {80, F::none, 4},     {70, F::decap2, -1}, {40, F::none, 0},
-    {30, F::none, 3},     {20, F::none, 2},     {10, F::none, 1},
-};
-
-BlockEnd beheaded(Turn& t) {
-  const BeheadedRung* rung = first_rung<BeheadedRung>(beheaded_rungs, t.elapsed());
+// Before its first rung a dying body shows its first frame and puts the
+// opponent into the winner's pose, again on every such frame: the pose is
+// timed from the last of them.
+BlockEnd play_death(Turn& t, Rungs<DeathRung> rungs, SpriteFrame first, Posture winner_pose) {
+  const DeathRung* rung = latest_passed(rungs, t.elapsed());
   if (!rung) {
-    t.show(F::decap1);
-    opponent_wins(t, Posture::vainqueur);
+    t.show(first);
+    opponent_wins(t, winner_pose);
     return BlockEnd::end_turn;
   }
   if (rung->frame != F::none) t.show(rung->frame);
   if (rung->spurt >= 0) t.self.neck_spurt_frame = rung->spurt;
+  if (rung->blood_stops) t.self.bleeding = false;
   return BlockEnd::end_turn;
 }
+
+// The body slumps and lies still; from frame 32 it sets no frame of its own,
+// so the winner's kick can turn it over.
+constexpr DeathRung dying_rungs[] = {
+    {31, F::none},
+    {30, F::mort2, -1, true},
+    {2, F::mort1},
+};
+
+BlockEnd dying(Turn& t) { return play_death(t, dying_rungs, F::mort1, Posture::vainqueurKO); }
+
+// The body sinks through four frames while the neck spurts twice.
+constexpr DeathRung beheaded_rungs[] = {
+    {160, F::decap4}, {140, F::decap3}, {110, F::none, 0}, {100, F::none, 6},
+    {90, F::none, 5}, {80, F::none, 4}, {70, F::decap2},   {40, F::none, 0},
+    {30, F::none, 3}, {20, F::none, 2}, {10, F::none, 1},
+};
+
+BlockEnd beheaded(Turn& t) { return play_death(t, beheaded_rungs, F::decap1, Posture::vainqueur); }
 
 constexpr BlockEntry blocks[] = {
     {Posture::touche, wounded},

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "fighter/machine.h"
+#include "model/zones.h"
 
 namespace fighter {
 namespace {
@@ -11,8 +12,7 @@ using game::Fighter;
 using game::OpponentMemory;
 using game::Posture;
 using game::World;
-
-enum class Zone { head, neck, body, legs };
+using game::Zone;
 
 // What a row of the outcome table looks at, besides the zone.
 enum class When { always, attacker_in, victim_in };
@@ -47,30 +47,12 @@ constexpr std::array<OutcomeRow, 11> outcome_table = {{
     {Zone::legs, When::always, Posture::none, Posture::touche, 100, &OpponentMemory::legs_hits},
 }};
 
-constexpr std::array<Zone, 4> zone_order = {Zone::head, Zone::neck, Zone::body, Zone::legs};
-
-struct ZonePlace {
-  int row;
-  int column;
-};
-
-ZonePlace place_of(Zone zone, const Fighter& f) {
-  switch (zone) {
-    case Zone::head: return {f.head_row, f.head_col};
-    case Zone::neck: return {f.neck_row, f.neck_col};
-    case Zone::body: return {f.body_row, f.body_col};
-    case Zone::legs: return {f.legs_row, f.legs_col};
-  }
-  return {};
-}
-
 // The weapon comes from the attacker's side: it has reached a zone of a
 // fighter facing right once it is at or left of the zone's column.
 bool reached(Zone zone, const Fighter& victim, Side victim_side, const Fighter& attacker) {
-  const ZonePlace place = place_of(zone, victim);
-  if (attacker.weapon_row != place.row) return false;
-  return victim_side.faces_right() ? attacker.weapon_col <= place.column
-                                   : attacker.weapon_col >= place.column;
+  if (attacker.weapon_row != game::zone_row(victim, zone)) return false;
+  const int column = game::zone_col(victim, zone);
+  return victim_side.faces_right() ? attacker.weapon_col <= column : attacker.weapon_col >= column;
 }
 
 bool is_parry(Posture outcome) { return outcome == Posture::clingH || outcome == Posture::clingD; }
@@ -113,7 +95,7 @@ bool react_to_blow(World& world, Who victim_who) {
   if (game::is_dead(victim.posture)) return false;
   const Side names = side_in(victim_who, world.round.facing);
 
-  for (Zone zone : zone_order) {
+  for (Zone zone : game::zones_top_down) {
     if (!reached(zone, victim, names, attacker)) continue;
     const OutcomeRow& row = outcome_for(zone, names, victim, attacker);
     victim.posture = is_parry(row.outcome) ? row.outcome : names.posture(row.outcome);

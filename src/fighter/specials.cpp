@@ -40,7 +40,7 @@ struct Rung {
 };
 
 struct Special {
-  std::span<const Rung> rungs;
+  Rungs<Rung> rungs;
   int reach = 0;                 // columns from the back edge the strike reaches
   bool crosses_blades = false;   // two fighters spinning at once hold their strikes back
   bool draws_back_neck = false;  // the strike pulls the fighter's own neck out of the way
@@ -80,7 +80,7 @@ void play_rung(Turn& t, const Special& move, const Rung& rung) {
 // Most specials play the latest rung whose time has come and end the turn;
 // before the first, the wind-up frame (if any) shows and the turn goes on.
 BlockEnd play_latest_rung(Turn& t, const Special& move, SpriteFrame wind_up) {
-  if (const Rung* rung = first_rung(move.rungs, t.elapsed())) {
+  if (const Rung* rung = latest_passed(move.rungs, t.elapsed())) {
     play_rung(t, move, *rung);
     return BlockEnd::end_turn;
   }
@@ -114,26 +114,26 @@ BlockEnd web_spinning(Turn& t) {
 
 // ---- The kick ---------------------------------------------------------------
 
-// The kick is told as it unfolds, every rung that has come acting in turn,
-// a later one over an earlier: the foot goes out on frame 31 only, stays
-// raised to frame 60, comes down, and the fighter stands, still locked, for
-// its last ten frames.
+// The foot reaches out on frame 31 only; from frame 32 on the blow's point is
+// back on the back edge, set again on every frame so that it follows the
+// fighter when the push-apart moves it. The leg stays up to frame 60 and comes
+// down, and the fighter stands, still locked, for the last ten frames.
 constexpr Rung kick_rungs[] = {
-    {.after = 30, .frame = F::pied2, .weapon = Weapon::strike},
+    {.after = 100, .frame = F::debout, .weapon = Weapon::rest, .finish = true},
+    {.after = 90, .frame = F::debout, .weapon = Weapon::rest},
+    {.after = 60, .frame = F::pied1, .weapon = Weapon::rest},
     {.after = 31, .frame = F::pied2, .weapon = Weapon::rest},
-    {.after = 60, .frame = F::pied1},
-    {.after = 90, .frame = F::debout},
-    {.after = 100, .finish = true},
+    {.after = 30, .frame = F::pied2, .weapon = Weapon::strike},
 };
 constexpr Special kick{.rungs = kick_rungs, .reach = 5};
 
+// Every frame of the kick carries on, whatever its rung.
 BlockEnd kicking(Turn& t) {
   t.zones_at(t.front_edge());
   t.show(F::pied1);
   t.self.weapon_row = t.self.legs_row;  // a kick begun from a jump aims where the legs were
   t.self.legs_row = rows::legs;
-  for (const Rung& rung : kick.rungs)
-    if (t.elapsed() > rung.after) play_rung(t, kick, rung);
+  if (const Rung* rung = latest_passed(kick.rungs, t.elapsed())) play_rung(t, kick, *rung);
   return BlockEnd::carry_on;
 }
 
@@ -156,7 +156,7 @@ BlockEnd butting(Turn& t) {
   t.zones_at(t.front_edge());
   t.self.legs_row = rows::legs;
   if (t.side.straightens_neck_to_butt()) t.self.neck_row = rows::neck;
-  const Rung* rung = first_rung(head_butt.rungs, t.elapsed());
+  const Rung* rung = latest_passed(head_butt.rungs, t.elapsed());
   if (!rung) {
     t.show(F::tete1);
     return BlockEnd::carry_on;

@@ -61,7 +61,7 @@ BlockEnd idling(Turn& t) {
     t.set(Posture::debout);
     return BlockEnd::end_turn;
   }
-  if (const FrameRung* rung = first_rung<FrameRung>(idle_rungs, t.elapsed())) {
+  if (const FrameRung* rung = latest_passed<FrameRung>(idle_rungs, t.elapsed())) {
     t.show(rung->frame);
     return BlockEnd::end_turn;
   }

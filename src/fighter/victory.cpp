@@ -26,16 +26,6 @@ using F = SpriteFrame;
 
 namespace rows = game::rows;
 
-// Rows tested upward: every row whose time has passed overrides the one
-// below it, so the highest one passed acts.
-template <typename Rung>
-const Rung* last_passed_rung(std::span<const Rung> rungs, game::Clock elapsed) {
-  const Rung* passed = nullptr;
-  for (const Rung& rung : rungs)
-    if (elapsed > rung.after) passed = &rung;
-  return passed;
-}
-
 // The winner stands tall: neck bare, no more blood, the blade behind it and
 // every zone on its front edge, toward the body.
 void winner_stance(Turn& t) {
@@ -51,14 +41,14 @@ void winner_stance(Turn& t) {
 // The winner raises its sword and holds it high while the head flies; the
 // goblin scene, which the head's landing starts, stops the pose.
 constexpr FrameRung beheading_pose[] = {
-    {35, F::vainqueur2}, {70, F::vainqueur3}, {170, F::vainqueur2}, {200, F::vainqueur1},
+    {200, F::vainqueur1}, {170, F::vainqueur2}, {70, F::vainqueur3}, {35, F::vainqueur2},
 };
 
 BlockEnd beheading_victory(Turn& t) {
   t.show(F::vainqueur1);
   winner_stance(t);
   t.self.weapon_row = rows::weapon_rest;  // a resting blade wounds nobody
-  if (const FrameRung* rung = last_passed_rung<FrameRung>(beheading_pose, t.elapsed()))
+  if (const FrameRung* rung = latest_passed<FrameRung>(beheading_pose, t.elapsed()))
     t.show(rung->frame);
   return BlockEnd::end_turn;
 }
@@ -109,7 +99,7 @@ constexpr std::array<KoRung, 17> knock_out_rungs = {{
 constexpr auto knock_out_rungs_posing_longer = knock_out_rungs<390, 150>;
 constexpr auto knock_out_rungs_others = knock_out_rungs<380, 170>;
 
-std::span<const KoRung> knock_out_rungs_of(const Side& side) {
+Rungs<KoRung> knock_out_rungs_of(const Side& side) {
   if (side.poses_longer_after_knock_out()) return knock_out_rungs_posing_longer;
   return knock_out_rungs_others;
 }
@@ -149,7 +139,7 @@ BlockEnd step_toward_five_columns(Turn& t) {
 BlockEnd knock_out_victory(Turn& t) {
   winner_stance(t);
   if (goblin_due(t)) return start_goblin_scene(t);
-  const KoRung* rung = first_rung(knock_out_rungs_of(t.side), t.elapsed());
+  const KoRung* rung = latest_passed(knock_out_rungs_of(t.side), t.elapsed());
   if (!rung) return BlockEnd::end_turn;  // the frame shown as the opponent fell stays
   if (rung->frame != F::none) t.show(rung->frame);
   switch (rung->act) {
@@ -176,13 +166,13 @@ struct FinalRung {
 };
 
 constexpr FinalRung final_pose[] = {
-    {20, F::vainqueur1}, {40, F::vainqueur2},  {60, F::vainqueur3},
-    {160, F::vainqueur2}, {180, F::vainqueur1, true},
+    {180, F::vainqueur1, true}, {160, F::vainqueur2}, {60, F::vainqueur3},
+    {40, F::vainqueur2},        {20, F::vainqueur1},
 };
 
 BlockEnd final_victory(Turn& t) {
   t.show(F::protegeH);
-  if (const FinalRung* rung = last_passed_rung<FinalRung>(final_pose, t.elapsed())) {
+  if (const FinalRung* rung = latest_passed<FinalRung>(final_pose, t.elapsed())) {
     t.show(rung->frame);
     if (rung->game_won) {
       t.self.posture = Posture::fini;  // no block: the last frame stays
@@ -212,7 +202,7 @@ constexpr BurntRung burnt_rungs[] = {
 };
 
 BlockEnd burnt_by_fire(Turn& t) {
-  const BurntRung* rung = first_rung<BurntRung>(burnt_rungs, t.elapsed());
+  const BurntRung* rung = latest_passed<BurntRung>(burnt_rungs, t.elapsed());
   if (!rung) return BlockEnd::end_turn;
   if (rung->frame != F::none) t.show(rung->frame);
   t.self.column += rung->thrown;
@@ -300,7 +290,7 @@ BlockEnd sorcerer_cycle(Turn& t) {
     t.self.move_start = t.world.round.frame_clock;  // the cycle begins again
     return BlockEnd::end_turn;
   }
-  const CastRung* rung = first_rung<CastRung>(cast_rungs, t.elapsed());
+  const CastRung* rung = latest_passed<CastRung>(cast_rungs, t.elapsed());
   if (!rung) {
     sorcerer_waits(t);
     return BlockEnd::end_turn;

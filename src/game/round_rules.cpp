@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "fighter/timing.h"
 #include "game/controls.h"
 #include "model/arena.h"
 #include "model/borrowed_clocks.h"
@@ -12,9 +13,10 @@ namespace {
 using Jump = std::optional<Point>;
 using platform::Platform;
 
-// A winner has walked out of the arena once it is past these columns.
-constexpr int out_left = 2;    // fighter A's column is below it
-constexpr int out_right = 37;  // fighter B's column is at least it
+// Whether a fighter walking off has left the arena, on the left or the right
+// (a body dragged by the goblin counts as out on the right).
+bool out_left(const Fighter& f) { return f.column < walked_out_left_column; }
+bool out_right(const Fighter& f) { return f.column >= walked_out_right_column; }
 
 // Stages come in pairs: a fight moves to the other stage of its pair with
 // every round won, and back.
@@ -94,21 +96,21 @@ Jump closing_scene(World& w, Platform&) {
   Fighter& a = w.a;
   if (a.column <= left_edge_column) {
     a.walking_off = false;
-    w.b.column = 30;
+    w.b.column = princess_column;
     w.round.walk_in = true;
   }
-  if (a.walking_off || a.column < 25) return Point::sorcerer_checks;
+  if (a.walking_off || a.column < final_pose_column) return Point::sorcerer_checks;
   a.posture = Posture::victoire;
-  a.column = 25;
+  a.column = final_pose_column;
   a.move_lock = true;
   a.move_start = w.round.frame_clock;
   return Point::machine_a;
 }
 
-// Fighter A gets past the sorcerer's fire by reaching column 28.
+// Fighter A gets past the sorcerer's fire by reaching the column beyond it.
 Jump sorcerer_encounter(World& w, Platform&) {
   if (w.ladder.sorcerer_state != SorcererState::oui) return {};
-  if (w.a.column < 28) return Point::sorcerer_checks;
+  if (w.a.column < past_sorcerer_column) return Point::sorcerer_checks;
   w.a.walking_off = true;
   w.a.posture = Posture::debout;
   w.a.move_lock = false;
@@ -130,7 +132,7 @@ void pay_time_bonus(World& w, Fighter& winner, const Fighter& loser) {
   if (w.round.timer > 0) return;
   w.round.timer = 0;
   winner.score -= 10;
-  if (loser.column >= out_right) {
+  if (out_right(loser)) {
     winner.walking_off = true;
     winner.move_lock = false;
   }
@@ -147,7 +149,8 @@ Jump time_bonus_b(World& w, Platform&) {
 }
 
 Jump walk_in_end(World& w, Platform&) {
-  if (w.round.walk_in && (w.b.column <= 22 || w.a.column >= 13)) w.round.walk_in = false;
+  if (w.round.walk_in && (w.b.column <= walked_in_column_b || w.a.column >= walked_in_column_a))
+    w.round.walk_in = false;
   return {};
 }
 
@@ -167,13 +170,13 @@ Point a_won_one_player_round(World& w) {
 }
 
 bool both_out_after_time_out(const World& w) {
-  if (w.round.facing == Facing::normal) return w.b.column >= out_right && w.a.column < out_left;
-  return w.a.column >= out_right && w.b.column < out_left;
+  if (w.round.facing == Facing::normal) return out_right(w.b) && out_left(w.a);
+  return out_right(w.a) && out_left(w.b);
 }
 
 Jump a_walks_off(World& w, Platform& p) {
   if (!w.a.walking_off) return {};
-  if (!w.round.time_out && w.b.column >= out_right && w.a.column < out_left) {
+  if (!w.round.time_out && out_right(w.b) && out_left(w.a)) {
     if (!w.round.round_pause) p.sleep_seconds(1);
     if (w.round.game_mode == GameMode::solo) return a_won_one_player_round(w);
     return next_two_player_round(w);
@@ -205,7 +208,7 @@ Jump b_won_one_player_round(World& w) {
 Jump b_walks_off(World& w, Platform& p) {
   if (!w.b.walking_off) return {};
   // Until B is out, A's turn is skipped: its body is being dragged away.
-  if (w.round.time_out || w.b.column < out_right || w.a.column < out_right) {
+  if (w.round.time_out || !out_right(w.b) || !out_right(w.a)) {
     return Point::input_reset_b;
   }
   if (!w.round.round_pause) p.sleep_seconds(1);
@@ -262,9 +265,9 @@ Point count_frame_and_apply_round_rules(World& world, Platform& p) {
 Point test_fire_or_react_a(World& world, Platform& p) {
   if (world.ladder.sorcerer_state != SorcererState::oui) return react_a(world, p);
   const Fighter& a = world.a;
-  const bool at_the_left_edge = a.column <= 6;  // where the fire cannot reach him
-  if (!at_the_left_edge && (fire_touches(a.neck_col, a.neck_row, world.b) ||
-                         fire_touches(a.legs_col, a.legs_row, world.b))) {
+  const bool within_reach = a.column > out_of_fire_column;
+  if (within_reach && (fire_touches(a.neck_col, a.neck_row, world.b) ||
+                       fire_touches(a.legs_col, a.legs_row, world.b))) {
     world.effects.goblin_phase = false;
     if (world.ladder.game_result != GameResult::perdu) fire_hits(world);
     return Point::machine_a;
@@ -272,16 +275,32 @@ Point test_fire_or_react_a(World& world, Platform& p) {
   return lock_gate(world, fighter::Who::a);
 }
 
+namespace {
+
+// The last frames of the pause: the winner is put back at its edge for the
+// next round's walk-in, and then the pause is over.
+struct PauseRung {
+  int after;
+  bool winner_back;
+  bool over;
+};
+constexpr PauseRung pause_end[] = {
+    {111, true, true},
+    {110, true, false},
+};
+
+}  // namespace
+
 void end_pause(World& world) {
   RoundState& round = world.round;
   if (!round.round_pause) return;
-  const Clock paused = pause_clock(world);
-  if (paused > 110) {
-    // The winner is put back at its edge for the next round's walk-in.
+  const PauseRung* rung = fighter::latest_passed<PauseRung>(pause_end, pause_clock(world));
+  if (!rung) return;
+  if (rung->winner_back) {
     if (is_dead(world.b.posture)) world.a.column = left_edge_column;
     if (is_dead(world.a.posture)) world.b.column = right_edge_column;
   }
-  if (paused > 111) {
+  if (rung->over) {
     round.round_pause = false;
     round.round_pause_done = true;
   }
@@ -312,7 +331,7 @@ namespace {
 void award_round(World& w, Fighter& winner, const Fighter& loser) {
   if (w.round.game_mode == GameMode::vs) {
     winner.time_bonus = true;
-  } else if (loser.column >= out_right) {
+  } else if (out_right(loser)) {
     winner.walking_off = true;
     winner.move_lock = false;
   }

@@ -14,8 +14,28 @@ inline constexpr int last_column_in_play = 33;
 inline constexpr int left_edge_column = 1;
 inline constexpr int right_edge_column = 39;
 
+// The walk-in at a round's start is over once fighter A has come this far
+// in from the left or fighter B this far from the right.
+inline constexpr int walked_in_column_a = 13;
+inline constexpr int walked_in_column_b = 22;
+
+// A fighter walking off to the left is out of the arena once its column is
+// below the left one; to the right, once it is at the right one or beyond.
+// A body is out of the way once the goblin has dragged it to the right one.
+inline constexpr int walked_out_left_column = 2;
+inline constexpr int walked_out_right_column = 37;
+
 // Where the sorcerer stands, between his casts, at the far end of the arena.
 inline constexpr int sorcerer_column = 33;
+// His fire falls short of a fighter at this column or nearer the left edge;
+// a fighter that reaches the second column has got past him.
+inline constexpr int out_of_fire_column = 6;
+inline constexpr int past_sorcerer_column = 28;
+
+// The closing scene: the princess waits at her column while fighter A
+// walks back in, and he poses for her once he reaches his.
+inline constexpr int princess_column = 30;
+inline constexpr int final_pose_column = 25;
 
 // The one-player ladder's levels run from 0 to this, the last guardian; the
 // sorcerer waits after it.

@@ -1,9 +1,9 @@
 #include "scene/head_goblin.h"
 
 #include <array>
-#include <span>
 
-#include "fighter/machine.h"
+#include "fighter/side.h"
+#include "fighter/timing.h"
 #include "model/assets.h"
 #include "model/fight_sound.h"
 
@@ -22,45 +22,37 @@ bool beheaded(Posture posture) {
 }
 bool knocked_out(Posture posture) { return posture == Posture::mort || posture == Posture::mortR; }
 
-// The last row of a table ordered by time whose time has come (the first
-// row while none has).
-template <typename Row>
-const Row& row_reached(std::span<const Row> rows, Clock now) {
-  const Row* reached = &rows.front();
-  for (const Row& row : rows)
-    if (now >= row.from) reached = &row;
-  return *reached;
-}
-
 // ---- The flight ----------------------------------------------------------------
 
-// Each row lasts eight frames (the first nine, the last until the goblin
+// Each rung lasts eight frames (the first nine, the last until the goblin
 // comes), and the head moves one column with each: it falls to the ground,
 // bounces, hops twice and comes to rest turned on its side.
-struct FlightRow {
-  Clock from;
+struct FlightRung {
+  int after;
+  int moved;  // columns from where the head leaves the body
   int y;
   int frame;
-  bool bounce;  // the head hits the ground on the row's first frame
+  bool bounce;  // the head hits the ground on the rung's first frame
 };
-constexpr FlightRow flight_rows[] = {
-    {0, 111, 1, false},  {9, 111, 2, false},   {17, 111, 3, false}, {25, 118, 4, false},
-    {33, 125, 5, false}, {41, 125, 6, false},  {49, 139, 1, false}, {57, 159, 2, true},
-    {65, 159, 3, false}, {73, 159, 4, false},  {81, 159, 5, false}, {89, 157, 6, true},
-    {97, 159, 1, false}, {105, 157, 2, false}, {113, 164, 3, false},
+constexpr FlightRung flight_rungs[] = {
+    {112, 14, 164, 3, false}, {104, 13, 157, 2, false}, {96, 12, 159, 1, false},
+    {88, 11, 157, 6, true},   {80, 10, 159, 5, false},  {72, 9, 159, 4, false},
+    {64, 8, 159, 3, false},   {56, 7, 159, 2, true},    {48, 6, 139, 1, false},
+    {40, 5, 125, 6, false},   {32, 4, 125, 5, false},   {24, 3, 118, 4, false},
+    {16, 2, 111, 3, false},   {8, 1, 111, 2, false},    {-1, 0, 111, 1, false},
 };
 constexpr Clock flight_length = 250;
 
 // The head flies toward the wider side of the arena: to the left when both
 // fighters stand right of the middle. It leaves from over the middle of the
 // body's cell (fighter B's, flying left, from two columns before its cell)
-// and moves one column a row.
-int flight_column(const World& w, int row) {
+// and moves one column a rung.
+int flight_column(const World& w, int moved) {
   const bool leftward = w.b.column > 20 && w.a.column > 19;
   const bool a_lost_it = beheaded(w.a.posture);
   const int c = (a_lost_it ? w.a : w.b).column;
-  if (!leftward) return c + 2 + row;
-  return a_lost_it ? c + 2 - row : c - 2 - row;
+  if (!leftward) return c + 2 + moved;
+  return a_lost_it ? c + 2 - moved : c - 2 - moved;
 }
 
 // The head at rest, the goblin sets off from the left edge.
@@ -74,7 +66,7 @@ void start_goblin_scene(World& w) {
 
 // A walking cycle of 102 frames: four steps, each with the next picture.
 struct WalkStep {
-  Clock at;
+  int at;
   int frame;
 };
 constexpr WalkStep walk_steps[] = {{24, 2}, {47, 3}, {71, 4}, {101, 1}};
@@ -88,9 +80,8 @@ void walk(World& w) {
     return;
   }
   if (e < walk_steps[0].at) fx.goblin_frame = 1;
-  for (const WalkStep& step : walk_steps) {
-    if (e != step.at) continue;
-    fx.goblin_frame = step.frame;
+  if (const WalkStep* step = fighter::event_at<WalkStep>(walk_steps, e)) {
+    fx.goblin_frame = step->frame;
     fx.goblin_x += goblin_stride;
   }
 }
@@ -112,7 +103,7 @@ void laugh(World& w) {
     restart_death_scene_clock(w);  // the walk goes on with a new cycle
     return;
   }
-  const LaughRung* rung = fighter::first_rung<LaughRung>(laugh_rungs, e);
+  const LaughRung* rung = fighter::latest_passed<LaughRung>(laugh_rungs, e);
   fx.goblin_frame = rung ? rung->frame : 5;
 }
 
@@ -127,9 +118,9 @@ constexpr int kick_zone_end = 260;
 constexpr int heard_until_x = 256;
 
 // After the kick, the head hops sixteen times, rolling backwards through its
-// pictures; each row acts on its own single frame.
+// pictures; each row is an event of its own single frame of the kick clock.
 struct RollRow {
-  Clock k;
+  int at;
   bool hop;   // 16 pixels on, at the row's height and picture
   int y;
   int frame;
@@ -156,16 +147,14 @@ void kick_when_reached(World& w) {
 
 void roll(World& w, Platform& p) {
   EffectsState& fx = w.effects;
-  const Clock k = kick_clock(w);
-  for (const RollRow& row : roll_rows) {
-    if (row.k != k) continue;
-    if (row.sound && fx.head_x < heard_until_x && fx.goblin_x < heard_until_x)
-      play_fight_sound(w, p, assets::head_bounce);
-    if (!row.hop) continue;
-    fx.head_x += hop_length;
-    fx.head_y = row.y;
-    fx.head_frame = row.frame;
-  }
+  const RollRow* row = fighter::event_at<RollRow>(roll_rows, kick_clock(w));
+  if (!row) return;
+  if (row->sound && fx.head_x < heard_until_x && fx.goblin_x < heard_until_x)
+    play_fight_sound(w, p, assets::head_bounce);
+  if (!row->hop) return;
+  fx.head_x += hop_length;
+  fx.head_y = row->y;
+  fx.head_frame = row->frame;
 }
 
 // Whether there is a head to show: while a fighter lies beheaded, and in the
@@ -205,12 +194,12 @@ AfterFlight fly_head(World& w, Platform& p) {
     start_goblin_scene(w);
     return AfterFlight::drawing;
   }
-  const FlightRow& row = row_reached<FlightRow>(flight_rows, e);
+  const FlightRung& rung = *fighter::latest_passed<FlightRung>(flight_rungs, e);
   EffectsState& fx = w.effects;
-  fx.head_column = flight_column(w, int(&row - flight_rows));
-  fx.head_y = row.y;
-  fx.head_frame = row.frame;
-  if (row.bounce && e == row.from) play_fight_sound(w, p, assets::head_bounce);
+  fx.head_column = flight_column(w, rung.moved);
+  fx.head_y = rung.y;
+  fx.head_frame = rung.frame;
+  if (rung.bounce && e == rung.after + 1) play_fight_sound(w, p, assets::head_bounce);
   return AfterFlight::drawing;
 }
 

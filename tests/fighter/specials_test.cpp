@@ -46,8 +46,7 @@ const Special specials[] = {
      {{0, 12, F::toile1, 0}, {13, 24, F::toile2, 0}, {25, 36, F::toile3, 0},
       {37, 49, F::toile4, 0}},
      37, 5, 18, {13, 37}, {4, 4, 0, 4}, 49},
-    // The kick's pictures come from rungs tested upward, every one that holds
-    // acting: the standing picture shows for its last ten locked frames.
+    // The kick stands, still locked, for its last ten frames.
     {Posture::coupdepied,
      {{0, 30, F::pied1, 0}, {31, 60, F::pied2, 0}, {61, 90, F::pied1, 0},
       {91, 101, F::debout, 0}},
@@ -117,6 +116,26 @@ TEST_F(Duel, SpecialsPlayOutFrameByFrame) {
       EXPECT_FALSE(f.move_lock);
       EXPECT_EQ(f.posture, s.posture(Posture::debout));
       EXPECT_EQ(f.weapon_row, move.weapon_row);  // kept until a stance sets it
+    }
+  }
+}
+
+// From the frame after its strike to its end, the kick puts its point back
+// on the back edge on every frame, so the point follows the kicker wherever
+// the push-apart moves it.
+TEST_F(Duel, KicksPointFollowsTheKickerAfterItsStrike) {
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.what);
+    place(10, 30, shape.facing);
+    Fighter& f = of(shape.who);
+    const int back_offset = side(shape.who).back_offset();
+    start(shape.who, Posture::coupdepied);
+    for (int e = 0; e <= 101; ++e) {
+      if (e > 31) f.column += e % 2 ? 1 : -1;  // pushed about
+      frame();
+      if (e > 31) {
+        ASSERT_EQ(f.weapon_col, f.column + back_offset) << "frame " << e;
+      }
     }
   }
 }

@@ -1,0 +1,75 @@
+// The two shapes of the timing tables: which rung acts on which frame, which
+// frame an event fires on, and the order every table is checked for as the
+// game is built.
+#include <gtest/gtest.h>
+
+#include "fighter/timing.h"
+
+namespace {
+
+using fighter::Events;
+using fighter::Rungs;
+
+struct Rung {
+  int after;
+  char name;
+};
+struct Event {
+  int at;
+  char name;
+};
+
+// Rungs from the latest down, events from the earliest on; two rows on one
+// frame are out of order too.
+constexpr Rung rungs_in_order[] = {{40, 'c'}, {10, 'b'}, {-1, 'a'}};
+constexpr Rung rungs_from_frame_one[] = {{40, 'c'}, {10, 'b'}, {0, 'a'}};
+constexpr Rung rungs_upward[] = {{10, 'b'}, {40, 'c'}};
+constexpr Rung rungs_on_one_frame[] = {{10, 'b'}, {10, 'c'}};
+static_assert(fighter::listed_latest_first<Rung>(rungs_in_order));
+static_assert(!fighter::listed_latest_first<Rung>(rungs_upward));
+static_assert(!fighter::listed_latest_first<Rung>(rungs_on_one_frame));
+
+constexpr Event events_in_order[] = {{2, 'a'}, {8, 'b'}};
+constexpr Event events_downward[] = {{8, 'b'}, {2, 'a'}};
+constexpr Event events_on_one_frame[] = {{2, 'a'}, {2, 'b'}};
+static_assert(fighter::listed_earliest_first<Event>(events_in_order));
+static_assert(!fighter::listed_earliest_first<Event>(events_downward));
+static_assert(!fighter::listed_earliest_first<Event>(events_on_one_frame));
+
+char acting(Rungs<Rung> rungs, game::Clock elapsed) {
+  const Rung* rung = fighter::latest_passed(rungs, elapsed);
+  return rung ? rung->name : '-';
+}
+
+char firing(Events<Event> events, game::Clock now) {
+  const Event* event = fighter::event_at(events, now);
+  return event ? event->name : '-';
+}
+
+// A rung holds from the frame after its number on, strictly; after -1 it
+// holds from the first frame.
+TEST(Rungs, TheLatestRungPassedActsFromTheFrameAfterItsNumber) {
+  const struct {
+    game::Clock elapsed;
+    char from_frame_one;
+    char from_the_start;
+  } cases[] = {
+      {0, '-', 'a'},  {1, 'a', 'a'},  {10, 'a', 'a'},   {11, 'b', 'b'},
+      {40, 'b', 'b'}, {41, 'c', 'c'}, {1000, 'c', 'c'},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(acting(rungs_from_frame_one, c.elapsed), c.from_frame_one) << "frame " << c.elapsed;
+    EXPECT_EQ(acting(rungs_in_order, c.elapsed), c.from_the_start) << "frame " << c.elapsed;
+  }
+}
+
+TEST(Events, AnEventFiresOnItsOwnFrameAlone) {
+  const struct {
+    game::Clock now;
+    char fires;
+  } cases[] = {{1, '-'}, {2, 'a'}, {3, '-'}, {7, '-'}, {8, 'b'}, {9, '-'}};
+  for (const auto& c : cases)
+    EXPECT_EQ(firing(events_in_order, c.now), c.fires) << "frame " << c.now;
+}
+
+}  // namespace
