@@ -42,6 +42,7 @@ using Bytes = std::vector<std::uint8_t>;
 struct Recipe {
   std::string file;  // beneath ROOT, e.g. PC/spritesA/debout.gif
   std::vector<std::string> steps;
+  bool refused = false;  // the reader must refuse the file (a regression may say so)
 };
 
 std::string text_of(const Recipe& recipe) {
@@ -51,7 +52,8 @@ std::string text_of(const Recipe& recipe) {
 }
 
 // "file PATH", then "set OFFSET BYTE", "cut SIZE" or "append BYTE...", one to
-// a line; numbers in C notation (0xAF); "#" starts a comment line.
+// a line, and "refused" when the file must not be read; numbers in C
+// notation (0xAF); "#" starts a comment line.
 std::optional<Recipe> read_recipe(const std::string& file) {
   std::ifstream in(file);
   Recipe recipe;
@@ -59,6 +61,8 @@ std::optional<Recipe> read_recipe(const std::string& file) {
     if (line.empty() || line[0] == '#') continue;
     if (line.starts_with("file ")) {
       recipe.file = line.substr(5);
+    } else if (line == "refused") {
+      recipe.refused = true;
     } else {
       recipe.steps.push_back(line);
     }
@@ -154,14 +158,18 @@ std::vector<std::string> shipped_files(const fs::path& root) {
 // Reads the damaged file as the game would. A picture that is read must be
 // whole (as many pixels as its size says, within the bounds), and is then
 // loaded in both modes and drawn, 1:1 and mirrored, as the game draws.
-bool read_as_the_game_does(const fs::path& work, const std::string& name) {
+// `read` says whether it was read or refused.
+bool read_as_the_game_does(const fs::path& work, const std::string& name, bool& read) {
   const std::string file = (work / name).string();
   if (is_sound(file)) {
-    if (Mix_Chunk* chunk = platform::sdl::load_sound(file)) Mix_FreeChunk(chunk);
+    Mix_Chunk* chunk = platform::sdl::load_sound(file);
+    read = chunk != nullptr;
+    if (chunk) Mix_FreeChunk(chunk);
     return true;
   }
   platform::DecodedPicture picture;
-  if (!platform::decode_picture_file(file, picture)) return true;
+  read = platform::decode_picture_file(file, picture);
+  if (!read) return true;
   const std::size_t area = std::size_t(picture.width) * std::size_t(picture.height);
   const bool whole =
       picture.width > 0 && picture.height > 0 &&
@@ -190,7 +198,10 @@ bool play(const fs::path& root, const fs::path& work, const Recipe& recipe) {
   const std::string damaged = "damaged" + fs::path(recipe.file).extension().string();
   std::ofstream(work / damaged, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
-  return read_as_the_game_does(work, damaged);
+  bool read = false;
+  if (!read_as_the_game_does(work, damaged, read)) return false;
+  if (recipe.refused && read) std::cerr << "asset-fuzz: read, where it must be refused\n";
+  return !(recipe.refused && read);
 }
 
 int usage() {
