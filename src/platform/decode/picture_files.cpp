@@ -156,6 +156,7 @@ struct GifSource {
 
 int read_gif_bytes(GifFileType* gif, GifByteType* to, int count) {
   auto& source = *static_cast<GifSource*>(gif->UserData);
+  if (count <= 0) return 0;
   const std::size_t given = std::min(std::size_t(count), source.bytes.size() - source.at);
   std::copy_n(source.bytes.begin() + std::ptrdiff_t(source.at), given, to);
   source.at += given;

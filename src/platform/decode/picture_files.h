@@ -25,9 +25,9 @@ namespace platform {
 // Four screens' worth of pixels (640x400, or any other shape of that area;
 // the game's own pictures are at most one screen, 320x200). The game keeps
 // every picture it has loaded, once for each palette it was matched to (the
-// fighters' pictures once per stage): at this bound a tree of pictures all as
-// large as allowed keeps a few hundred megabytes, and a load takes a few
-// milliseconds whatever the picture holds.
+// fighters' pictures once per stage): at this bound a tree in which every
+// picture is as large as allowed keeps under two hundred megabytes of them,
+// and a load takes at most a fraction of a second whatever its colours.
 inline constexpr int largest_picture_pixels = 640 * 400;
 // Four bytes a pixel (an uncompressed 32-bit BMP) and a megabyte for headers.
 inline constexpr std::size_t largest_picture_file_bytes =
