@@ -11,6 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -298,23 +299,32 @@ TEST_F(SdlBackend, EffectsCutEachOtherAndClipsLoopOnTheirOwnChannel) {
   });
 }
 
+// The start of an Ogg Vorbis stream at 11025 frames a second (a page holding
+// the identification header) and, when a position is given, the header of
+// a last page at that position.
+std::vector<std::uint8_t> ogg_pages(std::optional<std::uint32_t> last_position) {
+  constexpr std::size_t identification = 28, last_page = 58;
+  std::vector<std::uint8_t> ogg(last_page + (last_position ? 27 : 0), 0);
+  auto put = [&ogg](std::size_t at, std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) ogg[at + i] = std::uint8_t(bytes[i]);
+  };
+  put(0, "OggS");
+  ogg[26] = 1;  // one segment
+  put(identification, "\x01vorbis");
+  ogg[identification + 12] = 0x11;  // 11025
+  ogg[identification + 13] = 0x2B;
+  if (last_position) {
+    put(last_page, "OggS");
+    for (int i = 0; i < 4; ++i) ogg[last_page + 6 + i] = std::uint8_t(*last_position >> (8 * i));
+  }
+  return ogg;
+}
+
 // What a sound will take once mixed comes from its header, and a sound
 // beyond the bound is refused before it is decoded, as an unreadable one is.
 TEST(SoundHeader, TellsTheMixedSizeAndRefusesOtherFiles) {
   using platform::sdl::mixed_sound_bytes;
   constexpr std::uint64_t frame = platform::sdl::mixer_bytes_per_frame;
-  std::vector<std::uint8_t> ogg(58, 0);  // a first page holding the identification header
-  const std::string identification = "\x01vorbis";
-  std::copy_n("OggS", 4, ogg.begin());
-  ogg[26] = 1;  // one segment
-  std::copy(identification.begin(), identification.end(), ogg.begin() + 28);
-  ogg[28 + 12] = 0x11;  // 11025 frames a second
-  ogg[28 + 13] = 0x2B;
-  std::vector<std::uint8_t> ogg_with_last_page = ogg;
-  const std::uint8_t last_page[] = {'O', 'g', 'g', 'S', 0, 4, 0x11, 0x2B, 0, 0, 0, 0, 0, 0};
-  ogg_with_last_page.insert(ogg_with_last_page.end(), std::begin(last_page), std::end(last_page));
-  ogg_with_last_page.resize(ogg_with_last_page.size() + 13);  // the rest of its header
-
   const struct {
     const char* name;
     std::vector<std::uint8_t> bytes;
@@ -326,8 +336,8 @@ TEST(SoundHeader, TellsTheMixedSizeAndRefusesOtherFiles) {
       {"data claimed beyond the file", cut(silent_wav(22050, 100), 44 + 50), (25 + 1) * frame},
       {"no rate", silent_wav(0, 100), std::nullopt},
       {"cut in its format", cut(silent_wav(22050, 100), 30), std::nullopt},
-      {"ogg: a second, its last page's position", ogg_with_last_page, (22050 + 1) * frame},
-      {"ogg of its headers alone", ogg, 1 * frame},
+      {"ogg: a second, its last page's position", ogg_pages(11025), (22050 + 1) * frame},
+      {"ogg of its headers alone", ogg_pages(std::nullopt), 1 * frame},
       {"neither", {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0, 0, 0}, std::nullopt},
   };
   for (const auto& c : cases) {
