@@ -218,7 +218,7 @@ Screen credits_page(World& w, Platform& p) {
   trace_screen(p, Screen::credits_page);
   for (;;) {
     if (!w.options.credits_theme && !w.options.music) {
-      w.media.theme_sound = p.open_sound(assets::theme, "sync");
+      w.media.theme_sound = p.open_sound(assets::theme);
       p.loop_sound(w.media.theme_sound);
     }
     draw_page(p, credits);

@@ -32,7 +32,7 @@ static_assert(fills_the_band(sound_rows) && fills_the_band(display_rows));
 Screen choose_music(World& w, Platform& p) {
   if (!w.options.music) {
     w.options.music = true;
-    w.media.theme_sound = p.open_sound(assets::theme, "sync");
+    w.media.theme_sound = p.open_sound(assets::theme);
     p.loop_sound(w.media.theme_sound);
   }
   return Screen::display_options;

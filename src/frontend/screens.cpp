@@ -99,7 +99,7 @@ Screen title_screen(World& w, Platform& p) {
   // The theme plays on the title whatever the music option says. The platform
   // gives every opening of the theme the same clip, so this stop always
   // reaches the theme that plays, however often the title is shown.
-  w.media.theme_sound = p.open_sound(assets::theme, "sync");
+  w.media.theme_sound = p.open_sound(assets::theme);
   p.loop_sound(w.media.theme_sound);
   p.show_frame();
   p.wait_key();

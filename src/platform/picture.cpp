@@ -1,8 +1,8 @@
 // Pictures from decoded files: kept with their own palette, or matched to the
 // screen page's palette by nearest colour.
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <unordered_map>
 
 #include "platform/core.h"
 
@@ -104,18 +104,29 @@ std::optional<Picture> picture_matched_to(const DecodedPicture& decoded, const P
   picture.palette = palette;
   picture.pixels.resize(source.colour.size());
 
-  std::unordered_map<std::uint64_t, int> matched;  // one search per distinct colour
-  auto match = [&](Colour c, int excluded) {
-    const std::uint64_t key = (std::uint64_t(excluded + 1) << 32) | (c & 0xFFFFFFu);
-    auto [it, fresh] = matched.try_emplace(key, 0);
-    if (fresh)
-      it->second = nearest_index(palette, candidates, red_of(c), green_of(c), blue_of(c), excluded);
-    return it->second;
+  // Each distinct colour is matched once, found again by a binary search of
+  // the sorted colours: the work grows with the picture's size, never with
+  // a table that grows with its colours.
+  std::vector<Colour> distinct;
+  for (std::size_t i = 0; i < source.colour.size(); ++i)
+    if (!source.see_through[i]) distinct.push_back(source.colour[i] & 0xFFFFFFu);
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  const auto slot = [&](Colour c) {
+    return std::size_t(std::lower_bound(distinct.begin(), distinct.end(), c & 0xFFFFFFu) -
+                       distinct.begin());
   };
+  std::vector<std::uint8_t> nearest(distinct.size());
+  const auto match = [&](std::size_t k, int excluded) {
+    const Colour c = distinct[k];
+    nearest[k] = std::uint8_t(
+        nearest_index(palette, candidates, red_of(c), green_of(c), blue_of(c), excluded));
+  };
+  for (std::size_t k = 0; k < distinct.size(); ++k) match(k, -1);
   std::vector<int> uses(candidates, 0);
   for (std::size_t i = 0; i < source.colour.size(); ++i) {
     if (source.see_through[i]) continue;
-    picture.pixels[i] = std::uint8_t(match(source.colour[i], -1));
+    picture.pixels[i] = nearest[slot(source.colour[i])];
     ++uses[picture.pixels[i]];
   }
   if (!source.has_transparent) return picture;
@@ -124,11 +135,13 @@ std::optional<Picture> picture_matched_to(const DecodedPicture& decoded, const P
   // had matched that entry moves to its next nearest.
   const int transparent = least_used(uses);
   picture.transparent = transparent;
+  for (std::size_t k = 0; k < distinct.size(); ++k)
+    if (nearest[k] == transparent) match(k, transparent);
   for (std::size_t i = 0; i < source.colour.size(); ++i) {
     if (source.see_through[i]) {
       picture.pixels[i] = std::uint8_t(transparent);
     } else if (picture.pixels[i] == transparent) {
-      picture.pixels[i] = std::uint8_t(match(source.colour[i], transparent));
+      picture.pixels[i] = nearest[slot(source.colour[i])];
     }
   }
   return picture;

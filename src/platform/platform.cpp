@@ -190,8 +190,7 @@ void Platform::play_sound(const std::string& path) {
   sound_play(asset_file(path));
 }
 
-SoundHandle Platform::open_sound(const std::string& path, std::string_view option) {
-  (void)option;  // clips are always loaded whole ("sync")
+SoundHandle Platform::open_sound(const std::string& path) {
   // One clip per file for the whole run: the title and the credits open the
   // theme again and again, and a stop must reach the copy that plays.
   const std::string file = asset_file(path);

@@ -119,7 +119,7 @@ class Platform {
 
   // ---- Sound ---------------------------------------------------------------
   void play_sound(const std::string& path);
-  SoundHandle open_sound(const std::string& path, std::string_view option = "sync");
+  SoundHandle open_sound(const std::string& path);  // loaded whole, as a clip
   void loop_sound(SoundHandle sound);
   void stop_sound(SoundHandle sound);
 

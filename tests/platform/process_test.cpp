@@ -106,7 +106,7 @@ TEST_F(Process, EndProgramPromptsOnTheBottomRowAndWaitsForANewKey) {
 
 TEST_F(Process, OneClipPerSoundFileForTheWholeRun) {
   std::ofstream((root_ / "theme.ogg").string()) << "ogg";
-  const SoundHandle theme = p.open_sound("theme.ogg", "sync");
+  const SoundHandle theme = p.open_sound("theme.ogg");
   EXPECT_GE(theme, 2);
   EXPECT_EQ(p.open_sound("THEME.OGG"), theme) << "found in any case, opened once";
   EXPECT_EQ(p.open_sound("theme.ogg"), theme);

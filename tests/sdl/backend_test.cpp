@@ -10,13 +10,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "../scratch_folder.h"
 #include "platform/input.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sound.h"
 
 namespace {
 
@@ -273,27 +276,44 @@ TEST_F(SdlBackend, ErrorBoxFallsBackToStandardErrorAndGoesOn) {
   EXPECT_NE(said.find("\nInvalid handle\nContinue?"), std::string::npos) << said;
 }
 
-// A second of 16-bit mono silence at 22050 Hz.
-void write_silent_wav(const std::string& file) {
-  const std::uint32_t samples = 22050, data_bytes = samples * 2;
-  std::ofstream out(file, std::ios::binary);
-  auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  put32(36 + data_bytes);
-  out.write("WAVEfmt ", 8);
-  put32(16);
-  put16(1);  // PCM
-  put16(1);  // mono
-  put32(22050);
-  put32(22050 * 2);
-  put16(2);
-  put16(16);
-  out.write("data", 4);
-  put32(data_bytes);
-  const std::vector<char> silence(data_bytes, 0);
-  out.write(silence.data(), std::streamsize(silence.size()));
+// A 16-bit mono WAV of silence whose header claims `rate` frames a second.
+std::vector<std::uint8_t> silent_wav(std::uint32_t rate, std::uint32_t data_bytes) {
+  std::vector<std::uint8_t> wav;
+  auto put = [&](std::uint32_t v, int size) {
+    for (int i = 0; i < size; ++i) wav.push_back(std::uint8_t(v >> (8 * i)));
+  };
+  auto text = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) wav.push_back(std::uint8_t(t[i]));
+  };
+  text("RIFF");
+  put(36 + data_bytes, 4);
+  text("WAVE");
+  text("fmt ");
+  put(16, 4);
+  put(1, 2);  // PCM
+  put(1, 2);  // mono
+  put(rate, 4);
+  put(rate * 2, 4);
+  put(2, 2);
+  put(16, 2);
+  text("data");
+  put(data_bytes, 4);
+  wav.resize(wav.size() + data_bytes);
+  return wav;
 }
+
+void write_file(const std::string& file, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::vector<std::uint8_t> cut(std::vector<std::uint8_t> bytes, std::size_t size) {
+  bytes.resize(size);
+  return bytes;
+}
+
+// A second of silence at the mixer's rate.
+void write_silent_wav(const std::string& file) { write_file(file, silent_wav(22050, 22050 * 2)); }
 
 TEST_F(SdlBackend, EffectsCutEachOtherAndClipsLoopOnTheirOwnChannel) {
   write_silent_wav((std::filesystem::path(folder) / "blip.wav").string());
@@ -314,15 +334,80 @@ TEST_F(SdlBackend, EffectsCutEachOtherAndClipsLoopOnTheirOwnChannel) {
   });
 }
 
+// The start of an Ogg Vorbis stream at 11025 frames a second (a page holding
+// the identification header) and, when a position is given, the header of
+// a last page at that position.
+std::vector<std::uint8_t> ogg_pages(std::optional<std::uint32_t> last_position) {
+  constexpr std::size_t identification = 28, last_page = 58;
+  std::vector<std::uint8_t> ogg(last_page + (last_position ? 27 : 0), 0);
+  auto put = [&ogg](std::size_t at, std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) ogg[at + i] = std::uint8_t(bytes[i]);
+  };
+  put(0, "OggS");
+  ogg[26] = 1;  // one segment
+  put(identification, "\x01vorbis");
+  ogg[identification + 12] = 0x11;  // 11025
+  ogg[identification + 13] = 0x2B;
+  if (last_position) {
+    put(last_page, "OggS");
+    for (int i = 0; i < 4; ++i) ogg[last_page + 6 + i] = std::uint8_t(*last_position >> (8 * i));
+  }
+  return ogg;
+}
+
+// What a sound will take once mixed comes from its header, and a sound
+// beyond the bound is refused before it is decoded, as an unreadable one is.
+TEST(SoundHeader, TellsTheMixedSizeAndRefusesOtherFiles) {
+  using platform::sdl::mixed_sound_bytes;
+  constexpr std::uint64_t frame = platform::sdl::mixer_bytes_per_frame;
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    std::optional<std::uint64_t> mixed;
+  } cases[] = {
+      {"a second at the mixer's rate", silent_wav(22050, 44100), (22050 + 1) * frame},
+      {"a second at half the rate", silent_wav(11025, 22050), (22050 + 1) * frame},
+      {"6 KB claiming 1 Hz", silent_wav(1, 6000), (3000ull * 22050 + 1) * frame},
+      {"data claimed beyond the file", cut(silent_wav(22050, 100), 44 + 50), (25 + 1) * frame},
+      {"no rate", silent_wav(0, 100), std::nullopt},
+      {"cut in its format", cut(silent_wav(22050, 100), 30), std::nullopt},
+      {"ogg: a second, its last page's position", ogg_pages(11025), (22050 + 1) * frame},
+      {"ogg of its headers alone", ogg_pages(std::nullopt), 1 * frame},
+      {"neither", {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0, 0, 0}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(mixed_sound_bytes(c.bytes), c.mixed);
+  }
+}
+
+TEST_F(SdlBackend, ASoundBeyondTheBoundIsRefusedLikeAnUnreadableOne) {
+  write_file((std::filesystem::path(folder) / "slow.wav").string(), silent_wav(1, 6000));
+  platform.run([&](Platform& p) {
+    p.play_sound("slow.wav");
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(p.open_sound("slow.wav"), 0);
+  });
+}
+
+// Whether the driver is missing or the device cannot be opened, the program
+// ends with 10001 and leaves no audio subsystem up behind it.
 TEST_F(SdlBackend, NoAudioDeviceEndsTheProgramWithStatus10001) {
   const std::string driver = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
-  setenv("SDL_AUDIODRIVER", "no such driver", 1);
-  testing::internal::CaptureStderr();
-  const int status = platform.run([](Platform& p) { p.play_sound("anything.wav"); });
-  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string unwritable = (std::filesystem::path(folder) / "no folder" / "audio").string();
+  setenv("SDL_DISKAUDIOFILE", unwritable.c_str(), 1);
+  for (const char* failing : {"no such driver", "disk"}) {
+    SCOPED_TRACE(failing);
+    setenv("SDL_AUDIODRIVER", failing, 1);
+    testing::internal::CaptureStderr();
+    const int status = platform.run([](Platform& p) { p.play_sound("anything.wav"); });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 10001);
+    EXPECT_NE(said.find("audio"), std::string::npos) << said;
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  }
   setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
-  EXPECT_EQ(status, 10001);
-  EXPECT_NE(said.find("audio"), std::string::npos) << said;
+  unsetenv("SDL_DISKAUDIOFILE");
 }
 
 TEST_F(SdlBackend, GamepadHatsAreAxesAndAnUnpluggedPadReadsAtRest) {

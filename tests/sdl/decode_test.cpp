@@ -261,16 +261,17 @@ TEST(PictureHeader, ReadsTheLargestSizeAFileClaimsAndRefusesBrokenHeaders) {
     EXPECT_EQ(header->width, c.size->first);
     EXPECT_EQ(header->height, c.size->second);
   }
-  EXPECT_EQ(platform::read_picture_header(gif)->colour_table, 4);
 }
 
-// Real files of every format, at the largest side and one pixel beyond it.
-TEST(DecodePicture, AcceptsTheLargestSideAndRefusesOneMore) {
-  constexpr int side = platform::largest_picture_side;
+// Real files of every format, at the largest area in three shapes, and one
+// row or column more.
+TEST(DecodePicture, AcceptsTheLargestAreaAndRefusesMore) {
+  static_assert(platform::largest_picture_pixels == 640 * 400);
   const struct {
     int width, height;
     bool decoded;
-  } sizes[] = {{side, 1, true}, {1, side, true}, {side + 1, 1, false}, {1, side + 1, false}};
+  } sizes[] = {{640, 400, true},  {64000, 4, true},  {4, 64000, true},
+               {641, 400, false}, {64000, 5, false}, {5, 64000, false}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     const int area = size.width * size.height;
@@ -290,6 +291,41 @@ TEST(DecodePicture, AcceptsTheLargestSideAndRefusesOneMore) {
       EXPECT_EQ(picture.indices.size(), size.decoded ? std::size_t(area) : 0u) << file;
     }
   }
+}
+
+// The game's own pictures read exactly as SDL_image reads them, which read
+// them before giflib and libpng did: the same indices, colours and
+// transparent index, so every screen the game shows stays as it was.
+TEST(DecodePicture, ShippedPicturesReadAsSdlImageReadsThem) {
+  int compared = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(KORVALEN_ASSET_ROOT)) {
+    const std::string file = entry.path().string(), extension = entry.path().extension();
+    if (extension != ".gif" && extension != ".png" && extension != ".bmp") continue;
+    if (entry.path().filename() == "contact-sheet.png") continue;  // a review sheet, not the game's
+    SCOPED_TRACE(file);
+    DecodedPicture ours;
+    ASSERT_TRUE(platform::decode_picture_file(file, ours));
+    SDL_Surface* theirs = IMG_Load(file.c_str());
+    ASSERT_NE(theirs, nullptr);
+    ASSERT_EQ(ours.width, theirs->w);
+    ASSERT_EQ(ours.height, theirs->h);
+    ASSERT_TRUE(ours.paletted && theirs->format->BitsPerPixel == 8);
+    const SDL_Palette& palette = *theirs->format->palette;
+    ASSERT_LE(int(ours.palette.size()), palette.ncolors);
+    for (std::size_t i = 0; i < ours.palette.size(); ++i) {
+      const SDL_Color& c = palette.colors[i];
+      EXPECT_EQ(ours.palette[i], 0xFF000000u | Colour(c.r) << 16 | Colour(c.g) << 8 | c.b) << i;
+    }
+    Uint32 key = 0;
+    EXPECT_EQ(ours.transparent, SDL_GetColorKey(theirs, &key) == 0 ? int(key) : -1);
+    for (int y = 0; y < ours.height; ++y) {
+      const auto* row = static_cast<const std::uint8_t*>(theirs->pixels) + y * theirs->pitch;
+      ASSERT_TRUE(std::equal(row, row + ours.width, ours.indices.begin() + y * ours.width)) << y;
+    }
+    SDL_FreeSurface(theirs);
+    ++compared;
+  }
+  EXPECT_GT(compared, 100);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gif_lib.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
 #include <fstream>
 #include <memory>
 #include <string_view>
@@ -40,6 +43,11 @@ bool starts_with(std::span<const std::uint8_t> bytes, std::string_view magic) {
          std::equal(magic.begin(), magic.end(), bytes.begin(), same);
 }
 
+bool within_bounds(std::int64_t width, std::int64_t height) {
+  return width > 0 && height > 0 && width <= largest_picture_pixels &&
+         height <= largest_picture_pixels && width * height <= largest_picture_pixels;
+}
+
 int gif_colour_table_size(std::uint8_t flags) { return flags & 0x80 ? 2 << (flags & 0x07) : 0; }
 
 // Skips a chain of GIF data sub-blocks up to its empty one; the position after
@@ -54,9 +62,7 @@ std::optional<std::size_t> skip_sub_blocks(std::span<const std::uint8_t> bytes, 
 }
 
 // Walks every block of a GIF up to its trailer (or the end of the file),
-// so that no picture in it can claim a size unseen. SDL_image hands a GIF
-// over with a palette of 256 entries whatever its colour table holds, so
-// the first picture's table size is taken from here too.
+// so that no picture in it can claim a size unseen.
 std::optional<PictureHeader> gif_header(std::span<const std::uint8_t> bytes) {
   constexpr std::uint8_t extension = 0x21, picture = 0x2C, trailer = 0x3B;
   constexpr std::size_t screen_descriptor_end = 13, picture_descriptor_size = 10;
@@ -64,9 +70,8 @@ std::optional<PictureHeader> gif_header(std::span<const std::uint8_t> bytes) {
   PictureHeader header{.format = PictureFormat::gif,
                        .width = little_endian(bytes, 6, 2),
                        .height = little_endian(bytes, 8, 2)};
-  const int global_table = gif_colour_table_size(bytes[10]);
   bool picture_seen = false;
-  std::size_t at = screen_descriptor_end + 3 * std::size_t(global_table);
+  std::size_t at = screen_descriptor_end + 3 * std::size_t(gif_colour_table_size(bytes[10]));
   while (at < bytes.size() && bytes[at] != trailer) {
     std::optional<std::size_t> next;
     if (bytes[at] == extension) {
@@ -78,7 +83,6 @@ std::optional<PictureHeader> gif_header(std::span<const std::uint8_t> bytes) {
       header.width = std::max(header.width, width);
       header.height = std::max(header.height, height);
       const int local_table = gif_colour_table_size(bytes[at + 9]);
-      if (!picture_seen) header.colour_table = local_table > 0 ? local_table : global_table;
       picture_seen = true;
       // The local table and the code size byte come before the picture's data.
       const std::size_t data = at + picture_descriptor_size + 3 * std::size_t(local_table) + 1;
@@ -142,25 +146,208 @@ std::optional<std::vector<std::uint8_t>> read_bounded(const std::string& file) {
   return bytes;
 }
 
-// Decodes with the loader of the format the header named, so that what is
-// decoded is what was checked.
-SurfacePtr decode_surface(std::span<const std::uint8_t> bytes, PictureFormat format) {
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  if (!source) return nullptr;
-  SDL_Surface* surface = format == PictureFormat::gif   ? IMG_LoadGIF_RW(source)
-                         : format == PictureFormat::png ? IMG_LoadPNG_RW(source)
-                                                        : IMG_LoadBMP_RW(source);
-  SDL_RWclose(source);
-  return SurfacePtr(surface);
+// GIF through giflib, which hands over the first picture's colour table as
+// the file holds it. Only the first picture counts (a GIF may hold more), and
+// its size was checked by the header walk before any pixel is decoded.
+struct GifSource {
+  std::span<const std::uint8_t> bytes;
+  std::size_t at = 0;
+};
+
+int read_gif_bytes(GifFileType* gif, GifByteType* to, int count) {
+  auto& source = *static_cast<GifSource*>(gif->UserData);
+  if (count <= 0) return 0;
+  const std::size_t given = std::min(std::size_t(count), source.bytes.size() - source.at);
+  std::copy_n(source.bytes.begin() + std::ptrdiff_t(source.at), given, to);
+  source.at += given;
+  return int(given);  // fewer than asked for: giflib reports a read error
 }
 
-bool read_paletted(SDL_Surface& surface, int colour_table, DecodedPicture& out) {
-  const SDL_Palette& palette = *surface.format->palette;
-  const int colours =
-      colour_table > 0 && colour_table < palette.ncolors ? colour_table : palette.ncolors;
+struct GifClose {
+  void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
+};
+
+// The extensions before the first picture: a graphics control block with a
+// transparent colour names the picture's transparent index.
+bool skip_gif_extension(GifFileType* gif, int& transparent) {
+  int code = 0;
+  GifByteType* block = nullptr;
+  if (DGifGetExtension(gif, &code, &block) != GIF_OK) return false;
+  GraphicsControlBlock control;
+  if (code == GRAPHICS_EXT_FUNC_CODE && block &&
+      DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK &&
+      control.TransparentColor != NO_TRANSPARENT_COLOR)
+    transparent = control.TransparentColor;
+  while (block) {
+    if (DGifGetExtensionNext(gif, &block) != GIF_OK) return false;
+  }
+  return true;
+}
+
+bool read_gif_pixels(GifFileType* gif, DecodedPicture& out) {
+  const GifImageDesc& image = gif->Image;
+  if (!within_bounds(image.Width, image.Height)) return false;
+  out.width = image.Width;
+  out.height = image.Height;
+  const ColorMapObject* map = image.ColorMap ? image.ColorMap : gif->SColorMap;
+  for (int i = 0; map && i < map->ColorCount; ++i) {
+    const GifColorType& c = map->Colors[i];
+    out.palette.push_back(argb(0xFF, c.Red, c.Green, c.Blue));
+  }
+  const std::size_t width = std::size_t(out.width);
+  out.indices.resize(width * std::size_t(out.height));
+  // An interlaced picture sends every eighth row from row 0, then from row
+  // 4, then every fourth from row 2, then every second from row 1.
+  constexpr int interlaced_start[] = {0, 4, 2, 1}, interlaced_step[] = {8, 8, 4, 2};
+  const int passes = image.Interlace ? 4 : 1;
+  for (int pass = 0; pass < passes; ++pass) {
+    const int first = image.Interlace ? interlaced_start[pass] : 0;
+    const int step = image.Interlace ? interlaced_step[pass] : 1;
+    for (int y = first; y < out.height; y += step) {
+      if (DGifGetLine(gif, &out.indices[std::size_t(y) * width], out.width) != GIF_OK) return false;
+    }
+  }
   out.paletted = true;
-  out.palette.reserve(colours);
-  for (int i = 0; i < colours; ++i) {
+  return true;
+}
+
+bool decode_gif(std::span<const std::uint8_t> bytes, DecodedPicture& out) {
+  GifSource source{bytes};
+  int error = 0;
+  const std::unique_ptr<GifFileType, GifClose> gif(DGifOpen(&source, read_gif_bytes, &error));
+  if (!gif) return false;
+  GifRecordType record = UNDEFINED_RECORD_TYPE;
+  while (DGifGetRecordType(gif.get(), &record) == GIF_OK) {
+    if (record == IMAGE_DESC_RECORD_TYPE) {
+      return DGifGetImageDesc(gif.get()) == GIF_OK && read_gif_pixels(gif.get(), out);
+    }
+    if (record != EXTENSION_RECORD_TYPE || !skip_gif_extension(gif.get(), out.transparent))
+      return false;  // the trailer before any picture, or a broken block
+  }
+  return false;
+}
+
+// PNG through libpng, with a read function that fails on a short read, so
+// that a file cut short is refused before a byte of it is made up.
+struct PngSource {
+  std::span<const std::uint8_t> bytes;
+  std::size_t at = 0;
+};
+
+void read_png_bytes(png_structp png, png_bytep to, png_size_t count) {
+  auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+  if (count > source.bytes.size() - source.at) png_error(png, "the file ends early");
+  std::copy_n(source.bytes.begin() + std::ptrdiff_t(source.at), count, to);
+  source.at += count;
+}
+
+// A palette whose transparency marks exactly one entry see-through and every
+// other opaque stays paletted with that transparent index; any other
+// transparency (partly see-through entries, several see-through ones) makes
+// the picture true colour.
+int single_transparent_entry(png_structp png, png_infop info, bool& only_one) {
+  png_bytep alphas = nullptr;
+  int count = 0;
+  only_one = true;
+  if (!png_get_tRNS(png, info, &alphas, &count, nullptr)) return -1;
+  int transparent = -1;
+  for (int i = 0; i < count && only_one; ++i) {
+    if (alphas[i] == 0 && transparent < 0) {
+      transparent = i;
+    } else if (alphas[i] != 255) {
+      only_one = false;
+    }
+  }
+  return transparent;
+}
+
+// A libpng error jumps back into decode_png past every frame between, so
+// whatever has a destructor lives in decode_png, outside the jump.
+struct PngBuffers {
+  std::vector<std::uint8_t> pixels;
+  std::vector<png_bytep> rows;
+};
+
+void read_png(png_structp png, png_infop info, DecodedPicture& out, PngBuffers& buffers) {
+  png_read_info(png, info);
+  if (!within_bounds(png_get_image_width(png, info), png_get_image_height(png, info)))
+    png_error(png, "too large");
+  out.width = int(png_get_image_width(png, info));
+  out.height = int(png_get_image_height(png, info));
+  const int colour_type = png_get_color_type(png, info);
+  bool only_one = true;
+  const int transparent =
+      colour_type == PNG_COLOR_TYPE_PALETTE ? single_transparent_entry(png, info, only_one) : -1;
+  out.paletted = colour_type == PNG_COLOR_TYPE_PALETTE && only_one;
+  if (out.paletted) {
+    png_set_packing(png);  // 1, 2 and 4 bits a pixel come as one byte each
+    png_colorp colours = nullptr;
+    int count = 0;
+    png_get_PLTE(png, info, &colours, &count);
+    for (int i = 0; i < count; ++i)
+      out.palette.push_back(argb(0xFF, colours[i].red, colours[i].green, colours[i].blue));
+    out.transparent = transparent;
+  } else {
+    // Everything else becomes 8-bit RGBA, its transparency as alpha.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  }
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+
+  const std::size_t height = std::size_t(out.height);
+  const std::size_t row_bytes = png_get_rowbytes(png, info);
+  if (row_bytes != std::size_t(out.width) * (out.paletted ? 1 : 4))
+    png_error(png, "unexpected row size");
+  buffers.pixels.resize(row_bytes * height);
+  buffers.rows.resize(height);
+  for (std::size_t y = 0; y < height; ++y) buffers.rows[y] = &buffers.pixels[y * row_bytes];
+  png_read_image(png, buffers.rows.data());
+  png_read_end(png, nullptr);
+}
+
+// A refused file is no news: libpng's messages are not printed.
+void png_refuse(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void png_say_nothing(png_structp, png_const_charp) {}
+
+bool decode_png(std::span<const std::uint8_t> bytes, DecodedPicture& out) {
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, png_refuse, png_say_nothing);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  PngSource source{bytes};
+  png_set_read_fn(png, &source, read_png_bytes);
+  png_set_user_limits(png, largest_picture_pixels, largest_picture_pixels);
+  PngBuffers buffers;
+  volatile bool read = false;  // volatile: set between the setjmp and a jump back to it
+  if (setjmp(png_jmpbuf(png)) == 0) {
+    read_png(png, info, out, buffers);
+    read = true;
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  if (!read) return false;
+  if (out.paletted) {
+    out.indices = std::move(buffers.pixels);
+    return true;
+  }
+  out.rgba.resize(buffers.pixels.size() / 4);
+  for (std::size_t i = 0; i < out.rgba.size(); ++i) {
+    const std::uint8_t* p = &buffers.pixels[4 * i];
+    out.rgba[i] = argb(p[3], p[0], p[1], p[2]);
+  }
+  return true;
+}
+
+bool read_paletted(SDL_Surface& surface, DecodedPicture& out) {
+  const SDL_Palette& palette = *surface.format->palette;
+  out.paletted = true;
+  out.palette.reserve(std::size_t(palette.ncolors));
+  for (int i = 0; i < palette.ncolors; ++i) {
     const SDL_Color& c = palette.colors[i];
     out.palette.push_back(argb(0xFF, c.r, c.g, c.b));
   }
@@ -193,6 +380,21 @@ bool read_true_colour(SDL_Surface& surface, DecodedPicture& out) {
   return true;
 }
 
+// BMP through SDL, the reader SDL_image itself hands BMP files to.
+bool decode_bmp(std::span<const std::uint8_t> bytes, DecodedPicture& out) {
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  if (!source) return false;
+  const SurfacePtr surface(IMG_LoadBMP_RW(source));
+  SDL_RWclose(source);
+  if (!surface || !within_bounds(surface->w, surface->h)) return false;
+  out.width = surface->w;
+  out.height = surface->h;
+  // The loader widens packed 1- and 4-bit pixels to one byte each; a packed
+  // surface that still arrives is read as true colour.
+  const bool paletted = surface->format->palette != nullptr && surface->format->BitsPerPixel == 8;
+  return paletted ? read_paletted(*surface, out) : read_true_colour(*surface, out);
+}
+
 }  // namespace
 
 std::optional<PictureHeader> read_picture_header(std::span<const std::uint8_t> bytes) {
@@ -207,20 +409,10 @@ bool decode_picture_file(const std::string& file, DecodedPicture& out) {
   const auto bytes = read_bounded(file);
   if (!bytes) return false;
   const auto header = read_picture_header(*bytes);
-  if (!header || header->width > largest_picture_side || header->height > largest_picture_side)
-    return false;
-  const SurfacePtr surface = decode_surface(*bytes, header->format);
-  if (!surface || surface->w <= 0 || surface->h <= 0 || surface->w > largest_picture_side ||
-      surface->h > largest_picture_side)
-    return false;
-  out.width = surface->w;
-  out.height = surface->h;
-
-  // The loaders widen packed 1- and 4-bit pixels to one byte each; a packed
-  // surface that still arrives is read as true colour.
-  const bool paletted = surface->format->palette != nullptr && surface->format->BitsPerPixel == 8;
-  const bool read = paletted ? read_paletted(*surface, header->colour_table, out)
-                             : read_true_colour(*surface, out);
+  if (!header || !within_bounds(header->width, header->height)) return false;
+  const bool read = header->format == PictureFormat::gif   ? decode_gif(*bytes, out)
+                    : header->format == PictureFormat::png ? decode_png(*bytes, out)
+                                                           : decode_bmp(*bytes, out);
   if (!read) out = DecodedPicture{};
   return read;
 }
