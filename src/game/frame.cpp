@@ -10,8 +10,6 @@ namespace {
 
 using platform::Platform;
 
-constexpr char esc = 27;
-
 // The fighters' and the round's starting values, then the stage.
 Point begin_round(World& world, Platform& p) {
   set_up_round(world);
@@ -77,7 +75,7 @@ Point present_frame(World& world, Platform& p) {
   p.limit_rate(100);
   // One typed key a frame, oldest first: an Esc typed in the menus and still
   // waiting ends the next fight on one of its first frames.
-  if (p.next_typed_key() != p.char_string(esc)) return Point::frame_top;
+  if (p.next_typed_key() != p.char_string(platform::esc_key)) return Point::frame_top;
   return leave_on_esc(world, p);
 }
 

@@ -42,6 +42,9 @@ inline constexpr ImageHandle screen_page = 1;
 // What joystick_button reads while the button is held (0 when it is not).
 inline constexpr int button_pressed = -1;
 
+// Esc, as key_held knows it and as next_typed_key types it.
+inline constexpr KeyCode esc_key = 27;
+
 // Error codes the game can meet, with their texts.
 inline constexpr int error_illegal_call = 5;       // "Illegal function call"
 inline constexpr int error_invalid_handle = 258;   // "Invalid handle"
