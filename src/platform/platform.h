@@ -35,6 +35,12 @@ inline constexpr int screen_height = 200;
 inline constexpr int text_rows = 25;
 inline constexpr int text_columns = 40;
 
+// The text grid's cells are 8x8 pixels, counted from 1 as locate_text counts
+// them: the pixel x of a text column's left edge, the pixel y of a text row's top.
+inline constexpr int cell_size = 8;
+constexpr int cell_left(int column) { return (column - 1) * cell_size; }
+constexpr int cell_top(int row) { return (row - 1) * cell_size; }
+
 // Stands for the screen page where copy_palette takes "a picture or the screen
 // page"; never a picture's handle.
 inline constexpr ImageHandle screen_page = 1;

@@ -1,5 +1,7 @@
 #include "scene/fighters.h"
+#include "model/arena.h"
 #include "model/assets.h"
+#include "model/zones.h"
 
 #include <array>
 #include <string_view>
@@ -136,7 +138,8 @@ void pick_picture(Fighter& f, Who who, platform::Platform& p) {
 }
 
 // Every fighter's picture stands on the floor: its top row at the head row
-// less three, in text rows of 8 pixels.
+// less three, in text rows of 8 pixels, the top of the fighters' band.
+static_assert(8 * (rows::head - 3) == band_top);
 void place(Fighter& f) {
   f.draw_col = f.column - 1;
   f.draw_row = f.head_row - 3;
@@ -170,7 +173,7 @@ std::optional<SpriteEntry> sprite_entry(Who who, SpriteFrame frame) {
 Placement placement(Who who, DrawVariant variant, int x, int y) {
   if (variant == unmirrored(who)) return {false, x, y, x, y};
   const Box box = box_of(variant);
-  return {true, x + box.back, y, x + box.front, y + 79};
+  return {true, x + box.back, y, x + box.front, y + band_height - 1};
 }
 
 void pose_fighters(World& world, platform::Platform& p) {
