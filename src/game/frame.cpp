@@ -4,6 +4,7 @@
 #include "game/round_setup.h"
 #include "game/trace.h"
 #include "model/assets.h"
+#include "scene/stage.h"
 
 namespace game {
 namespace {

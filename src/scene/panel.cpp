@@ -99,6 +99,24 @@ std::string score_digits(int score) {
   return digits;
 }
 
+void print_panel_start(const World& world, Platform& p) {
+  p.set_text_colour(digit_colour);
+  p.locate_text(panel_row, score_a_column);
+  p.print_text(score_digits(0));
+  p.locate_text(panel_row, score_b_column);
+  p.print_text(score_digits(0));
+  if (world.round.game_mode == GameMode::solo) {
+    p.locate_text(panel_row, number_column);
+    p.print_text("0");
+    p.locate_text(panel_row, number_column);
+    p.print_text(Platform::number_to_text(world.ladder.level) + " ");
+  } else {
+    // The timer's text starts a column early, with the space before its digits.
+    p.locate_text(panel_row, number_column - 1);
+    p.print_text(Platform::number_to_text(world.round.timer) + " ");
+  }
+}
+
 void draw_floor_strip(const World& world, Platform& p) {
   p.draw_image(world.media.floor_image, floor_left, band_top);
 }
