@@ -4,13 +4,18 @@
 // loop, stop, error) and, last, "exit <status>"; with --hashes also a
 // "shown <virtual_ms> <hash>" line for every presented frame. The pictures
 // and sounds are the PC/ tree beside this program. Exits 0 once the game has
-// ended, 2 on a bad script, 1 when the game fails with an exception.
+// ended, 2 on a bad script or one that cannot be read, 1 when the game fails
+// with an exception or the trace cannot be written.
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -28,13 +33,39 @@ std::string program_folder(const char* argv0) {
   return std::filesystem::absolute(argv0).parent_path().string();
 }
 
-bool read_file(const std::string& file, std::string& text) {
+// The script in a regular file or a pipe, read a piece at a time so that
+// no file, however large or endless, is held whole; nothing when the file
+// cannot be read, is a folder or a device. A bad script throws ScriptError.
+std::optional<platform::Script> read_script(const std::string& file) {
+  std::error_code error;
+  const auto type = std::filesystem::status(file, error).type();
+  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::fifo)
+    return std::nullopt;
   std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  text = contents.str();
-  return !in.bad();
+  platform::ScriptReader reader;
+  std::array<char, 64 * 1024> piece;
+  while (in) {
+    in.read(piece.data(), piece.size());
+    reader.feed({piece.data(), static_cast<std::size_t>(in.gcount())});
+  }
+  if (in.bad() || !in.eof()) return std::nullopt;
+  return reader.finish();
+}
+
+// A trace that cannot be written (a full disk, a closed output) is a lost
+// run: the runner stops and fails.
+struct TraceLost : std::runtime_error {
+  TraceLost()
+      : std::runtime_error(std::string("cannot write the trace: ") + std::strerror(errno)) {}
+};
+
+void check_trace_written() {
+  if (!std::cout) throw TraceLost();
+}
+
+void write_trace_line(const std::string& line) {
+  std::cout << line << '\n';
+  check_trace_written();
 }
 
 }  // namespace
@@ -46,35 +77,40 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char* script_file = argv[argc - 1];
-  std::string text;
-  if (!read_file(script_file, text)) {
-    std::cerr << "headless-runner: cannot read " << script_file << "\n";
-    return 2;
-  }
-  platform::Script script;
+  std::optional<platform::Script> script;
   try {
-    script = platform::Script::parse(text);
+    script = read_script(script_file);
   } catch (const platform::ScriptError& error) {
     std::cerr << script_file << ": " << error.what() << "\n";
+    return 2;
+  }
+  if (!script) {
+    std::cerr << "headless-runner: cannot read " << script_file
+              << " (a readable file or pipe is wanted)\n";
     return 2;
   }
 
   const std::string root = program_folder(argv[0]);
   std::unique_ptr<platform::HeadlessPlatform> headless;
-  if (hashes) headless = std::make_unique<HashTracingPlatform>(root, std::move(script));
-  else headless = std::make_unique<platform::HeadlessPlatform>(root, std::move(script));
+  if (hashes)
+    headless = std::make_unique<HashTracingPlatform>(root, std::move(*script));
+  else
+    headless = std::make_unique<platform::HeadlessPlatform>(root, std::move(*script));
   // A run may last hours: the trace carries every sound and box, so the
   // platform keeps none of them.
   headless->keep({.frame_log = false, .sound_log = false, .error_boxes = false});
-  headless->start_trace([](const std::string& line) { std::cout << line << '\n'; },
-                        /*keep_lines=*/false);
+  headless->start_trace(write_trace_line, /*keep_lines=*/false);
   try {
     headless->run([](platform::Platform& p) { game::run_program(p); });
+    std::cout.flush();
+    check_trace_written();
+  } catch (const TraceLost& error) {
+    std::cerr << "headless-runner: " << error.what() << "\n";
+    return 1;
   } catch (const std::exception& error) {  // a fault of the game, not of the script
     std::cout.flush();
     std::cerr << "headless-runner: the game failed: " << error.what() << "\n";
     return 1;
   }
-  std::cout.flush();
   return 0;
 }

@@ -9,14 +9,20 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <iterator>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "frontend/program.h"
@@ -56,6 +62,11 @@ const Recording recordings[] = {
     {"one_player_ladder_to_the_princess"},
     {"sorcerer_fire_watched", sorcerer_next, 500},
     {"sorcerer_fire_kills", sorcerer_next, 900},
+    {"two_players_every_move_normal"},
+    {"two_players_every_move_inverse"},
+    {"two_players_knockouts_inverse"},
+    {"two_players_beheadings_inverse"},
+    {"one_player_turned_round"},
 };
 
 // Names the recording in test output.
@@ -106,17 +117,88 @@ Lines play(const Recording& recording) {
   return p.trace_lines();
 }
 
-// Fails at the first line that differs, naming it.
-void expect_same_lines(const std::string& file, const Lines& expected, const Lines& got) {
-  const auto line_or_end = [](const Lines& lines, std::size_t i) {
-    return i < lines.size() ? lines[i] : std::string("(the end)");
-  };
-  for (std::size_t i = 0; i < std::max(expected.size(), got.size()); ++i) {
-    if (i < expected.size() && i < got.size() && expected[i] == got[i]) continue;
-    ADD_FAILURE() << file << " line " << i + 1 << "\n  expected: " << line_or_end(expected, i)
-                  << "\n  got:      " << line_or_end(got, i);
-    return;
+// How a replay differs from its recording, for a person to read: the first
+// line that differs with the lines around it, and how many lines of each kind
+// only one side has. The lines from the first difference on are counted as
+// bags, so one inserted sound counts as one sound, not as every line after it.
+enum class Kind { game, shown, sound, other };
+constexpr std::array<std::string_view, 4> kind_names = {"game lines", "shown hashes", "sounds",
+                                                        "other"};
+
+Kind kind_of(std::string_view line) {
+  const std::string_view word = line.substr(0, line.find(' '));
+  if (word == "shown") return Kind::shown;
+  if (word == "sound" || word == "loop" || word == "stop") return Kind::sound;
+  if (word == "frame" || word == "round" || word == "screen" || word == "error" || word == "exit")
+    return Kind::game;
+  return Kind::other;
+}
+
+struct Difference {
+  std::size_t first = 0;  // the first line that differs, from 0; none when the same
+  std::array<std::size_t, 4> recorded_only{}, replayed_only{};
+  static constexpr std::size_t none = std::size_t(-1);
+};
+
+Difference difference(const Lines& recorded, const Lines& replayed) {
+  Difference d;
+  const auto [r, p] =
+      std::mismatch(recorded.begin(), recorded.end(), replayed.begin(), replayed.end());
+  d.first = static_cast<std::size_t>(r - recorded.begin());
+  if (r == recorded.end() && p == replayed.end()) d.first = Difference::none;
+  std::unordered_map<std::string_view, long> count;
+  for (auto line = r; line != recorded.end(); ++line) ++count[*line];
+  for (auto line = p; line != replayed.end(); ++line) --count[*line];
+  for (const auto& [line, n] : count) {
+    auto& side = n > 0 ? d.recorded_only : d.replayed_only;
+    side[static_cast<std::size_t>(kind_of(line))] += static_cast<std::size_t>(std::labs(n));
   }
+  return d;
+}
+
+// One line per recording: new, unchanged, or where it starts to differ and
+// the counts of lines only the recording (-) or only the replay (+) has.
+std::string summary(const std::string& name, const Lines& recorded, const Lines& replayed) {
+  const Difference d = difference(recorded, replayed);
+  std::ostringstream out;
+  out << name << ": ";
+  if (recorded.empty()) {
+    out << "new, " << replayed.size() << " lines";
+    return out.str();
+  }
+  if (d.first == Difference::none) {
+    out << "unchanged, " << recorded.size() << " lines";
+    return out.str();
+  }
+  out << "differs from line " << d.first + 1 << " (" << recorded.size() << " lines recorded, "
+      << replayed.size() << " replayed):";
+  for (std::size_t kind = 0; kind < kind_names.size(); ++kind)
+    out << " " << kind_names[kind] << " -" << d.recorded_only[kind] << " +" << d.replayed_only[kind]
+        << (kind + 1 < kind_names.size() ? "," : "");
+  return out.str();
+}
+
+// The first difference with three shared lines before it and three of each
+// side from it on.
+std::string first_difference(const Lines& recorded, const Lines& replayed) {
+  const std::size_t first = difference(recorded, replayed).first;
+  std::ostringstream out;
+  const auto show = [&](const Lines& lines, std::size_t from, std::size_t to, const char* mark) {
+    for (std::size_t i = from; i < std::min(to, lines.size()); ++i)
+      out << "  " << mark << " " << i + 1 << ": " << lines[i] << "\n";
+    if (to > lines.size() && from <= lines.size()) out << "  " << mark << " (the end)\n";
+  };
+  show(recorded, first < 3 ? 0 : first - 3, first, " ");
+  show(recorded, first, first + 3, "-");
+  show(replayed, first, first + 3, "+");
+  return out.str();
+}
+
+// Fails when the replay differs, showing where and summing up how.
+void expect_same_lines(const std::string& name, const Lines& recorded, const Lines& replayed) {
+  if (recorded == replayed) return;
+  ADD_FAILURE() << summary(name, recorded, replayed) << "\n"
+                << first_difference(recorded, replayed);
 }
 
 bool recording_anew() { return std::getenv("KORVALEN_RECORD_GOLDEN") != nullptr; }
@@ -127,15 +209,16 @@ TEST_P(Golden, ReplaysAsRecorded) {
   const Recording& recording = GetParam();
   const Lines got = play(recording);
   const std::string trace_file = file_of(recording, ".trace");
+  const Lines recorded = lines_of(read_file(trace_file));
   if (recording_anew()) {
+    std::cout << summary(recording.name, recorded, got) << std::endl;
     std::ofstream out(trace_file, std::ios::binary);
     for (const std::string& line : got) out << line << '\n';
     ASSERT_TRUE(out.good()) << "cannot write " << trace_file;
     return;
   }
-  const Lines expected = lines_of(read_file(trace_file));
-  ASSERT_FALSE(expected.empty()) << "no recorded trace in " << trace_file;
-  expect_same_lines(trace_file, expected, got);
+  ASSERT_FALSE(recorded.empty()) << "no recorded trace in " << trace_file;
+  expect_same_lines(recording.name, recorded, got);
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, Golden, testing::ValuesIn(recordings),
@@ -157,8 +240,103 @@ TEST(GoldenRunner, HashesPrintTheRecordedTrace) {
     output.append(buffer, n);
   const int status = pclose(pipe);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-  const std::string trace_file = file_of(front_end, ".trace");
-  expect_same_lines(trace_file, lines_of(read_file(trace_file)), lines_of(output));
+  expect_same_lines(front_end.name, lines_of(read_file(file_of(front_end, ".trace"))),
+                    lines_of(output));
+}
+
+// A replay that differs is summed up by what changed, not by every line after
+// the first difference.
+TEST(GoldenDifference, SumsUpTheLinesOfEachKindOnlyOneSideHas) {
+  const Lines recorded = {"round plaine vs level 0 timer 60",
+                          "frame 2 A debout",
+                          "shown 10 1",
+                          "sound PC/sound/epee.ogg",
+                          "frame 3 A debout",
+                          "shown 20 2",
+                          "exit 0"};
+  const auto with = [&recorded](std::size_t at, std::size_t erased, Lines inserted) {
+    Lines lines = recorded;
+    lines.erase(lines.begin() + at, lines.begin() + at + erased);
+    lines.insert(lines.begin() + at, inserted.begin(), inserted.end());
+    return lines;
+  };
+  const struct {
+    const char* what;
+    Lines replayed;
+    const char* expected;
+  } cases[] = {
+      {"the same", recorded, "r: unchanged, 7 lines"},
+      {"a frame changed", with(4, 1, {"frame 3 A saute"}),
+       "r: differs from line 5 (7 lines recorded, 7 replayed): game lines -1 +1, shown hashes -0 "
+       "+0, sounds -0 +0, other -0 +0"},
+      {"a sound more", with(4, 0, {"sound PC/sound/cling.ogg"}),
+       "r: differs from line 5 (7 lines recorded, 8 replayed): game lines -0 +0, shown hashes -0 "
+       "+0, sounds -0 +1, other -0 +0"},
+      {"ended early", with(5, 2, {}),
+       "r: differs from line 6 (7 lines recorded, 5 replayed): game lines -1 +0, shown hashes -1 "
+       "+0, sounds -0 +0, other -0 +0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(summary("r", recorded, c.replayed), c.expected) << c.what;
+}
+
+// The postures a fighter can take that no recorded frame can show, and why.
+enum class Who { a, b, both };
+struct Unseen {
+  std::vector<Posture> postures;
+  Who fighter;
+  const char* why;
+};
+const Unseen unseen_postures[] = {
+    {{Posture::touche, Posture::toucheR}, Who::both, "a wound's decision: recoil or death at once"},
+    {{Posture::tombe, Posture::tombeR}, Who::both, "a fall's decision: the fall or death at once"},
+    {{Posture::clingH, Posture::clingD}, Who::both, "a parry's decision: the held guard at once"},
+    {{Posture::finderoulade, Posture::finderouladeR}, Who::both, "a roll's end: stand or turn"},
+    {{Posture::victoire, Posture::fini}, Who::b, "the final pose before the princess is A's"},
+    {{Posture::mortSORCIER}, Who::b, "only A meets the sorcerer's fire"},
+    {{Posture::sorcier}, Who::a, "the sorcerer is fighter B"},
+};
+
+bool unseen(Posture posture, Who fighter) {
+  return std::any_of(std::begin(unseen_postures), std::end(unseen_postures), [&](const Unseen& u) {
+    return std::find(u.postures.begin(), u.postures.end(), posture) != u.postures.end() &&
+           (u.fighter == fighter || u.fighter == Who::both);
+  });
+}
+
+// The posture after a fighter's mark ("A" or "B") in each recorded frame line.
+std::set<std::string> recorded_postures(const std::string& fighter) {
+  std::set<std::string> postures;
+  for (const Recording& recording : recordings) {
+    for (const std::string& line : lines_of(read_file(file_of(recording, ".trace")))) {
+      std::istringstream in(line);
+      const std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
+      if (words.empty() || words[0] != "frame") continue;
+      const auto mark = std::find(words.begin(), words.end(), fighter);
+      if (mark != words.end() && mark + 1 != words.end()) postures.insert(*(mark + 1));
+    }
+  }
+  return postures;
+}
+
+// Every posture a fighter can take shows in some recording, so that a change
+// to any move shows in a trace; and the unseen ones stay unseen.
+TEST(GoldenCoverage, EveryPostureEitherFighterCanTakeIsRecorded) {
+  if (recording_anew()) GTEST_SKIP() << "the traces are being recorded";
+  for (const auto& [fighter, who] : {std::pair{"A", Who::a}, std::pair{"B", Who::b}}) {
+    const std::set<std::string> recorded = recorded_postures(fighter);
+    std::string missing, unexpected;
+    for (std::size_t i = 1; i < game::Posture_names.size(); ++i) {  // 0: never set
+      const std::string name(game::Posture_names[i]);
+      const bool shown = recorded.count(name) > 0;
+      if (unseen(static_cast<Posture>(i), who)) {
+        if (shown) unexpected += " " + name;
+      } else if (!shown) {
+        missing += " " + name;
+      }
+    }
+    EXPECT_EQ(missing, "") << "fighter " << fighter << " takes postures no recording shows";
+    EXPECT_EQ(unexpected, "") << "fighter " << fighter << " shows postures listed as unseen";
+  }
 }
 
 }  // namespace

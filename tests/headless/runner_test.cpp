@@ -17,11 +17,14 @@ struct Outcome {
   std::string output;  // standard output and standard error
 };
 
-Outcome run_runner(const std::string& arguments) {
+// Runs the runner with its standard error in the output; arguments may also
+// send its standard output elsewhere, and feed is a command whose output is
+// piped to its standard input.
+Outcome run_runner(const std::string& arguments, const std::string& feed = "") {
   Outcome outcome;
   // A runner that never ends is stopped, and fails the test, after a minute.
-  const std::string command =
-      "timeout 60 " + std::string(HEADLESS_RUNNER) + " " + arguments + " 2>&1";
+  const std::string command = (feed.empty() ? "" : feed + " | ") + "timeout 60 " +
+                              std::string(HEADLESS_RUNNER) + " 2>&1 " + arguments;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return outcome;
   char buffer[4096];
@@ -64,6 +67,51 @@ TEST(HeadlessRunner, TimeAfterTheLatestExitsWithTwoAtOnce) {
               std::string::npos)
         << outcome.output;
   }
+}
+
+// Input that is not a script a person meant, and output that cannot be
+// written: each ends the runner at once, in bounded memory, with a message
+// of its own.
+TEST(HeadlessRunner, RefusesUnreadableEndlessOrUnwritableInputAndOutput) {
+  const test_support::ScratchFolder folder("runner-folder");
+  const std::string two_player_fight =
+      "500 down space\n1000 down enter\n2000 down 2\n2500 down 1\n3000 down l\n9000 end\n";
+  const struct {
+    std::string feed;  // piped to standard input
+    std::string arguments;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"", folder.path().string(), 2, "cannot read"},
+      {"", "/dev/zero", 2, "cannot read"},
+      {"", script_file("long-line.script", "0 end\n#" + std::string(4096, 'x')), 2,
+       "line 2: the line is longer than 4096 bytes"},
+      {"cat /dev/zero", "/dev/stdin", 2, "/dev/stdin: line 1: the line is longer than 4096 bytes"},
+      {"yes '#'", "/dev/stdin", 2, "line 8388609: the script is longer than 16777216 bytes"},
+      {"printf '0 end\\n'", "/dev/stdin", 0, "exit 0"},
+      // Standard output on a full disk: the trace lost at its last line, or
+      // on the way (a fight's trace is many times the output's buffer).
+      {"", script_file("ends.script", "0 end\n") + " >/dev/full", 1, "cannot write the trace"},
+      {"", script_file("fight.script", two_player_fight) + " >/dev/full", 1,
+       "cannot write the trace"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.feed + " | " + c.arguments);
+    const Outcome outcome = run_runner(c.arguments, c.feed);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+  }
+}
+
+// A bad word is shown as a short, printable prefix, however long the line.
+TEST(HeadlessRunner, ShowsABadWordShortAndPrintable) {
+  const std::string word = "\x1b[2J" + std::string(3000, 'k');
+  const Outcome outcome = run_runner(script_file("word.script", "0 down " + word + "\n"));
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_NE(outcome.output.find("line 1: unknown key '\\x1b[2Jkkk"), std::string::npos)
+      << outcome.output;
+  EXPECT_EQ(outcome.output.find('\x1b'), std::string::npos);
+  EXPECT_LT(outcome.output.size(), 200u);
 }
 
 }  // namespace

@@ -4,11 +4,33 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 namespace {
 
 using Kind = ScriptEvent::Kind;
+
+// The error that reading gives; if it reads, a test failure and an error of
+// line 0, which no expectation takes.
+template <typename Read>
+ScriptError error_of(Read read) {
+  try {
+    read();
+  } catch (const ScriptError& error) {
+    return error;
+  }
+  ADD_FAILURE() << "read without an error";
+  return ScriptError(0, "read");
+}
+
+ScriptError parse_error(std::string_view text) {
+  return error_of([text] { Script::parse(text); });
+}
+
+bool says(const ScriptError& error, std::string_view words) {
+  return std::string_view(error.what()).find(words) != std::string_view::npos;
+}
 
 struct GoodLine {
   const char* text;
@@ -79,14 +101,10 @@ TEST(ScriptParse, NamesTheFirstBadLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    try {
-      Script::parse(c.text);
-      ADD_FAILURE() << "parsed";
-    } catch (const ScriptError& error) {
-      EXPECT_EQ(error.line(), c.line);
-      EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
-      EXPECT_EQ(std::string(error.what()).rfind("line " + std::to_string(c.line) + ": ", 0), 0u);
-    }
+    const ScriptError error = parse_error(c.text);
+    EXPECT_EQ(error.line(), c.line);
+    EXPECT_TRUE(says(error, c.says)) << error.what();
+    EXPECT_EQ(std::string(error.what()).rfind("line " + std::to_string(c.line) + ": ", 0), 0u);
   }
 }
 
@@ -115,14 +133,9 @@ TEST(ScriptParse, TimesReachThreeDaysAndNoFurther) {
       EXPECT_EQ(script.end_ms(), script.events().at(0).at_ms + Script::tail_ms);
       continue;
     }
-    try {
-      Script::parse(text);
-      ADD_FAILURE() << "parsed";
-    } catch (const ScriptError& error) {
-      EXPECT_EQ(error.line(), 1);
-      EXPECT_NE(std::string(error.what()).find("after the latest, 259200000 ms"), std::string::npos)
-          << error.what();
-    }
+    const ScriptError error = parse_error(text);
+    EXPECT_EQ(error.line(), 1);
+    EXPECT_TRUE(says(error, "after the latest, 259200000 ms")) << error.what();
   }
 }
 
@@ -173,6 +186,103 @@ TEST(Script, PadsAreListedFromZeroUpToTheHighestNamed) {
   EXPECT_EQ(hat_only.pads()[0].axes, 0);
   EXPECT_EQ(hat_only.pads()[0].buttons, 2);
   EXPECT_TRUE(Script().at(9).down(Key::up).pads().empty());
+}
+
+// The text as a file or a pipe hands it over: in pieces that end anywhere,
+// even inside a line or between a line and its "\r\n".
+TEST(ScriptReader, PiecesReadAsTheWholeText) {
+  const std::string text =
+      "# header\r\n0 down a\r\n\n  15 axis 1 3 -200\n20 button 0 2 1\n30 box no\n40 end";
+  const Script whole = Script::parse(text);
+  ASSERT_EQ(whole.events().size(), 5u);
+  for (const std::size_t size : {1, 2, 3, 7, 64}) {
+    SCOPED_TRACE(size);
+    ScriptReader reader;
+    for (std::size_t at = 0; at < text.size(); at += size)
+      reader.feed(std::string_view(text).substr(at, size));
+    const Script pieces = reader.finish();
+    EXPECT_EQ(pieces.events(), whole.events());
+    EXPECT_EQ(pieces.pads().size(), whole.pads().size());
+  }
+
+  ScriptReader bad;
+  bad.feed("0 down a\n10 do");
+  EXPECT_EQ(error_of([&bad] { bad.feed("wn nokey\n"); }).line(), 2);
+}
+
+// What reading a text may hold: Script::max_line_bytes to a line (its
+// newline aside) and Script::max_text_bytes in all; one byte more is a bad
+// line, found before more than that has been taken in.
+TEST(ScriptReader, LinesAndTextKeepWithinTheirBounds) {
+  const std::size_t line_bytes = Script::max_line_bytes;
+  const std::string longest_comment = "#" + std::string(line_bytes - 1, 'x');
+  const struct {
+    std::string text;
+    int bad_line;  // 0: read
+  } cases[] = {
+      {"0 down a\n" + longest_comment + "\n10 up a\n", 0},
+      {"0 down a\n" + longest_comment + "\r\n10 up a\n", 2},
+      {"0 down a\n" + longest_comment + "x", 2},
+      {"\n\n" + std::string(line_bytes - 5, ' ') + "0 end", 0},
+      {"\n\n" + std::string(line_bytes - 4, ' ') + "0 end", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bad_line);
+    if (c.bad_line == 0) {
+      EXPECT_NO_THROW(Script::parse(c.text));
+      continue;
+    }
+    const ScriptError error = parse_error(c.text);
+    EXPECT_EQ(error.line(), c.bad_line);
+    EXPECT_TRUE(says(error, "the line is longer than 4096 bytes")) << error.what();
+  }
+
+  // An endless line is refused once it passes the bound.
+  ScriptReader endless;
+  std::size_t fed = 0;
+  EXPECT_THROW(
+      while (fed <= line_bytes) {
+        endless.feed("0000000000");
+        fed += 10;
+      },
+      ScriptError);
+  EXPECT_EQ(fed, line_bytes / 10 * 10);
+
+  // The text: lines of the longest comment up to the bound, then one byte more.
+  const std::string line = longest_comment.substr(0, line_bytes - 1) + "\n";
+  ASSERT_EQ(Script::max_text_bytes % line.size(), 0u);
+  const std::size_t lines = Script::max_text_bytes / line.size();
+  ScriptReader full;
+  for (std::size_t n = 0; n < lines; ++n) full.feed(line);
+  const ScriptError error = error_of([&full] { full.feed("0 end\n"); });
+  EXPECT_EQ(error.line(), static_cast<int>(lines + 1));
+  EXPECT_TRUE(says(error, "the script is longer than 16777216 bytes")) << error.what();
+  EXPECT_EQ(parse_error(std::string(Script::max_text_bytes + 1, '\n')).line(),
+            static_cast<int>(Script::max_text_bytes + 1));
+}
+
+// A message shows a bad word cut short, with its control bytes (and anything
+// else that is not printable ASCII) escaped.
+TEST(ScriptParse, ShowsABadWordShortAndPrintable) {
+  const std::string long_key(40, 'k');
+  const struct {
+    std::string text;
+    std::string says;
+  } cases[] = {
+      {"10 down a\x1b[2J", "unknown key 'a\\x1b[2J'"},
+      {"10 jump\x07\x7f a", "unknown event 'jump\\x07\\x7f'"},
+      {"1\\0 down a", "bad time '1\\x5c0'"},
+      {"10 axis 0 0 \xff\xfe", "bad raw value '\\xff\\xfe'"},
+      {"10 down " + long_key, "unknown key '" + long_key.substr(0, 32) + "...'"},
+      {std::string(4000, '9') + " end", "time " + std::string(32, '9') + "... is after the latest"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    const ScriptError error = parse_error(c.text);
+    EXPECT_TRUE(says(error, c.says)) << error.what();
+  }
+  const std::string controls(Script::max_line_bytes - 8, '\x1b');
+  EXPECT_LT(std::string(parse_error("10 down " + controls).what()).size(), 200u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <utility>
 
 namespace platform {
@@ -37,12 +38,31 @@ std::vector<std::string_view> split_words(std::string_view line) {
   }
 }
 
+// A word of the script as a message shows it: its first bytes only, and every
+// byte that is not printable ASCII (or is a backslash) as \xNN, so that no line
+// can flood the terminal or write control codes to it.
+std::string shown(std::string_view word) {
+  constexpr std::size_t longest = 32;
+  std::string text;
+  for (const unsigned char byte : word.substr(0, longest)) {
+    if (byte > ' ' && byte < 0x7f && byte != '\\') {
+      text += static_cast<char>(byte);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      text += escaped;
+    }
+  }
+  if (word.size() > longest) text += "...";
+  return text;
+}
+
 template <typename Number>
 Number number(std::string_view word, std::string_view what) {
   Number value{};
   const auto [rest, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (error != std::errc{} || rest != word.data() + word.size())
-    throw std::invalid_argument("bad " + std::string(what) + " '" + std::string(word) + "'");
+    throw std::invalid_argument("bad " + std::string(what) + " '" + shown(word) + "'");
   return value;
 }
 
@@ -57,14 +77,14 @@ std::uint64_t time_ms(std::string_view word) {
   const auto [rest, error] = std::from_chars(word.data(), word.data() + word.size(), ms);
   const bool too_large = error == std::errc::result_out_of_range;
   if (rest != word.data() + word.size() || (error != std::errc{} && !too_large))
-    throw std::invalid_argument("bad time '" + std::string(word) + "'");
-  if (too_large) throw after_the_latest(word);
+    throw std::invalid_argument("bad time '" + shown(word) + "'");
+  if (too_large) throw after_the_latest(shown(word));
   return ms;
 }
 
 Key named_key(std::string_view word) {
   if (const auto key = key_from_name(word)) return *key;
-  throw std::invalid_argument("unknown key '" + std::string(word) + "'");
+  throw std::invalid_argument("unknown key '" + shown(word) + "'");
 }
 
 void expect_words(const std::vector<std::string_view>& words, std::size_t count,
@@ -104,7 +124,7 @@ void parse_line(Script& script, std::string_view line) {
     expect_words(words, 2, "end");
     script.end();
   } else {
-    throw std::invalid_argument("unknown event '" + std::string(verb) + "'");
+    throw std::invalid_argument("unknown event '" + shown(verb) + "'");
   }
 }
 
@@ -126,24 +146,49 @@ std::optional<Key> key_from_name(std::string_view name) {
 }
 
 Script Script::parse(std::string_view text) {
-  Script script;
-  int line_number = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t stop = std::min(text.find('\n', pos), text.size());
-    std::string_view line = text.substr(pos, stop - pos);
-    pos = stop + 1;
-    ++line_number;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos || line[first] == '#') continue;
+  ScriptReader reader;
+  reader.feed(text);
+  return reader.finish();
+}
+
+void ScriptReader::feed(std::string_view piece) {
+  const bool too_large = piece.size() > Script::max_text_bytes - bytes_;
+  if (too_large) piece = piece.substr(0, Script::max_text_bytes - bytes_);
+  bytes_ += piece.size();
+  while (!piece.empty()) {
+    const std::size_t stop = piece.find('\n');
+    const std::string_view part = piece.substr(0, stop);
+    if (part.size() > Script::max_line_bytes - line_.size())
+      throw ScriptError(line_number_, "the line is longer than " +
+                                          std::to_string(Script::max_line_bytes) + " bytes");
+    line_ += part;
+    if (stop == std::string_view::npos) break;
+    take_line();
+    piece.remove_prefix(stop + 1);
+  }
+  if (too_large)
+    throw ScriptError(line_number_, "the script is longer than " +
+                                        std::to_string(Script::max_text_bytes) + " bytes");
+}
+
+Script ScriptReader::finish() {
+  if (!line_.empty()) take_line();
+  return std::move(script_);
+}
+
+void ScriptReader::take_line() {
+  std::string_view line = line_;
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first != std::string_view::npos && line[first] != '#') {
     try {
-      parse_line(script, line);
+      parse_line(script_, line);
     } catch (const std::invalid_argument& error) {
-      throw ScriptError(line_number, error.what());
+      throw ScriptError(line_number_, error.what());
     }
   }
-  return script;
+  line_.clear();
+  ++line_number_;
 }
 
 Script& Script::at(std::uint64_t ms) {

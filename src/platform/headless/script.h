@@ -5,7 +5,8 @@
 //   Script().at(1000).down(Key::digit2).at(1100).up(Key::digit2).at(9000).end()
 //
 // Text form, one event a line (blank lines and lines starting with '#' are
-// ignored; times never go backwards and never pass Script::latest_ms):
+// ignored; times never go backwards and never pass Script::latest_ms; the text
+// and each line keep within Script::max_text_bytes and Script::max_line_bytes):
 //   <ms> down <key>          <ms> up <key>
 //   <ms> axis <pad> <axis> <raw -32768..32767>
 //   <ms> button <pad> <button> <0|1>
@@ -13,6 +14,7 @@
 //   <ms> end                 the player ends the program
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -42,6 +44,8 @@ struct ScriptEvent {
   int pad = 0;             // axis, button
   int index = 0;           // the axis or button number
   int value = 0;           // axis: raw value; button: 1 down, 0 up; box: 1 Yes, 0 No
+
+  friend bool operator==(const ScriptEvent&, const ScriptEvent&) = default;
 };
 
 // A gamepad as the headless system lists it.
@@ -64,6 +68,12 @@ class Script {
   // A script without an end line ends this long after its last event, so a
   // headless run always stops by itself.
   static constexpr std::uint64_t tail_ms = 60'000;
+  // The most bytes a script text and one of its lines (without its newline)
+  // may hold, so that reading any file or pipe as a script costs bounded
+  // memory and time. The longest script random-script writes, a day of play,
+  // is about 8 MB; the longest line of the golden scripts under 100 bytes.
+  static constexpr std::size_t max_text_bytes = 16 << 20;
+  static constexpr std::size_t max_line_bytes = 4096;
 
   // Reads the text form; throws ScriptError naming the first bad line.
   static Script parse(std::string_view text);
@@ -97,6 +107,26 @@ class Script {
   std::uint64_t cursor_ = 0;
   std::vector<ScriptEvent> events_;
   std::vector<PadShape> pads_;
+};
+
+// Reads the text form as it comes, a piece at a time (from a file or a pipe),
+// holding no more of the text than one line: the same script, bounds and
+// errors as Script::parse on the whole text.
+class ScriptReader {
+ public:
+  // The next piece of the text; throws ScriptError naming the first bad line,
+  // or the line where the text passes Script::max_text_bytes.
+  void feed(std::string_view piece);
+  // The script, once the text has ended.
+  Script finish();
+
+ private:
+  void take_line();
+
+  Script script_;
+  std::string line_;       // the line read so far, without its newline
+  int line_number_ = 1;    // of that line
+  std::size_t bytes_ = 0;  // of the text so far
 };
 
 // The script names of keys ("a", "7", "space", "kp4", "rshift", ...).
