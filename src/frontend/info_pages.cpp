@@ -163,12 +163,11 @@ constexpr InfoPage credits{team_picture, credits_texts};
 
 // A cleared menu page (white text on black cells), its pictures at their own
 // size, then its texts.
-void draw_page(World& w, Platform& p, const InfoPage& page) {
+void draw_page(Platform& p, const InfoPage& page) {
   p.set_screen_mode(platform::ScreenMode::colours_256);
   p.clear_screen(0);
   for (const PagePicture& picture : page.pictures) {
-    w.media.screen_image = p.load_image(picture.file);
-    p.draw_image(w.media.screen_image, picture.x, picture.y);
+    p.draw_image(p.load_image(picture.file), picture.x, picture.y);
   }
   for (const PageText& t : page.texts) {
     p.set_text_colour(t.colour);
@@ -187,29 +186,29 @@ bool shown_and_left(Platform& p) {
   return p.key_held(platform::esc_key) || p.key_held(enter);
 }
 
-Screen show_until_left(World& w, Platform& p, Screen at, const InfoPage& page, Screen next) {
+Screen show_until_left(Platform& p, Screen at, const InfoPage& page, Screen next) {
   trace_screen(p, at);
-  do draw_page(w, p, page);
+  do draw_page(p, page);
   while (!shown_and_left(p));
   return next;
 }
 
 }  // namespace
 
-Screen controls_keys(World& w, Platform& p) {
-  return show_until_left(w, p, Screen::controls_keys, keys_page, Screen::moving_controls);
+Screen controls_keys(World&, Platform& p) {
+  return show_until_left(p, Screen::controls_keys, keys_page, Screen::moving_controls);
 }
 
-Screen moving_controls(World& w, Platform& p) {
-  return show_until_left(w, p, Screen::moving_controls, moving_page, Screen::fighting_controls);
+Screen moving_controls(World&, Platform& p) {
+  return show_until_left(p, Screen::moving_controls, moving_page, Screen::fighting_controls);
 }
 
-Screen fighting_controls(World& w, Platform& p) {
-  return show_until_left(w, p, Screen::fighting_controls, fighting_page, Screen::main_menu);
+Screen fighting_controls(World&, Platform& p) {
+  return show_until_left(p, Screen::fighting_controls, fighting_page, Screen::main_menu);
 }
 
-Screen story_page(World& w, Platform& p) {
-  return show_until_left(w, p, Screen::story_page, story, Screen::main_menu);
+Screen story_page(World&, Platform& p) {
+  return show_until_left(p, Screen::story_page, story, Screen::main_menu);
 }
 
 // The credits play the theme while they stand, unless it already plays as
@@ -221,7 +220,7 @@ Screen credits_page(World& w, Platform& p) {
       w.media.theme_sound = p.open_sound(assets::theme, "sync");
       p.loop_sound(w.media.theme_sound);
     }
-    draw_page(w, p, credits);
+    draw_page(p, credits);
     if (shown_and_left(p)) break;
     w.options.credits_theme = true;
   }

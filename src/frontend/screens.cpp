@@ -87,8 +87,7 @@ void start_up(World& w, Platform& p) {
   w.b.score = 0;
 
   // The splash: four seconds, or until a key goes down.
-  w.media.screen_image = p.load_image(assets::splash);
-  p.draw_image(w.media.screen_image);
+  p.draw_image(p.load_image(assets::splash));
   p.show_frame();
   p.sleep_seconds(4);
 }
@@ -96,8 +95,7 @@ void start_up(World& w, Platform& p) {
 Screen title_screen(World& w, Platform& p) {
   trace_screen(p, Screen::title_screen);
   p.set_screen_mode(ScreenMode::colours_256);
-  w.media.screen_image = p.load_image(assets::title);
-  p.draw_image(w.media.screen_image);
+  p.draw_image(p.load_image(assets::title));
   // The theme plays on the title whatever the music option says. The platform
   // gives every opening of the theme the same clip, so this stop always
   // reaches the theme that plays, however often the title is shown.
@@ -113,10 +111,10 @@ Screen show_main_menu(World& w, Platform& p) {
   trace_screen(p, Screen::main_menu);
   p.set_screen_mode(ScreenMode::colours_256);
   p.clear_screen(0);
-  w.media.screen_image = p.load_image(assets::title);
+  const platform::ImageHandle title = p.load_image(assets::title);
   // The menus keep the default colours: the picture takes the page's palette.
-  p.copy_palette(platform::screen_page, w.media.screen_image);
-  p.draw_image(w.media.screen_image);
+  p.copy_palette(platform::screen_page, title);
+  p.draw_image(title);
   return run_menu(w, p, main_menu_rows, main_menu_entries);
 }
 

@@ -58,8 +58,6 @@ struct Fighter {
   SpriteFrame frame_name = SpriteFrame::none;
   DrawVariant draw_variant = DrawVariant::normal;
   platform::ImageHandle sprite_image = 0;
-  int draw_col = 0;
-  int draw_row = 0;
   int draw_x = 0;
   int draw_y = 0;
 };
@@ -118,7 +116,6 @@ struct GameOptions {
 };
 
 struct MediaHandles {
-  platform::ImageHandle screen_image = 0;
   platform::SoundHandle theme_sound = 0;
   platform::ImageHandle floor_image = 0;
   platform::ImageHandle foreground_image = 0;

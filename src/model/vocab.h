@@ -37,7 +37,9 @@
 
 #include <array>
 #include <cstddef>
+#include <ostream>
 #include <string_view>
+#include <type_traits>
 
 namespace game {
 
@@ -145,6 +147,12 @@ KORVALEN_VOCABULARY(GameMode, KORVALEN_GAME_MODES)
 KORVALEN_VOCABULARY(Stage, KORVALEN_STAGES)
 KORVALEN_VOCABULARY(GameResult, KORVALEN_GAME_RESULTS)
 KORVALEN_VOCABULARY(SorcererState, KORVALEN_SORCERER_STATES)
+
+// How a test prints a word when an assertion fails (GoogleTest looks for
+// PrintTo beside the type): the game's text in quotes, so `none` shows "".
+template <typename Word>
+requires std::is_enum_v<Word> && requires(Word word) { name(word); }
+void PrintTo(const Word& word, std::ostream* out) { *out << '"' << name(word) << '"'; }
 
 // A fighter lying dead: the loser's verdict, kept until the next round.
 constexpr bool is_dead(Posture posture) {

@@ -217,9 +217,9 @@ int Platform::Input::State::button_value(int selector) const {
 
 // ---- Input --------------------------------------------------------------------
 
-Platform::Input::Input() : state_(new State) {}
+Platform::Input::Input() : state_(std::make_unique<State>()) {}
 
-Platform::Input::~Input() { delete state_; }
+Platform::Input::~Input() = default;  // State is complete only here
 
 Platform::Input::State& Platform::Input::state() { return *state_; }
 

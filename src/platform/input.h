@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/platform.h"
@@ -33,6 +34,10 @@ class Platform::Input {
  public:
   Input();
   ~Input();
+  // One input state per platform: a copy would split the event side from
+  // the game thread.
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
 
   // A key went down. layout_char, when 0-255, is the character the key
   // types on the user's layout without Shift (a window knows it); -1 takes
@@ -62,7 +67,7 @@ class Platform::Input {
   State& state();
 
  private:
-  State* state_;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace platform

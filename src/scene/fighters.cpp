@@ -141,10 +141,8 @@ void pick_picture(Fighter& f, Who who, platform::Platform& p) {
 // less three, in text rows of 8 pixels, the top of the fighters' band.
 static_assert(8 * (rows::head - 3) == band_top);
 void place(Fighter& f) {
-  f.draw_col = f.column - 1;
-  f.draw_row = f.head_row - 3;
-  f.draw_x = 8 * f.draw_col;
-  f.draw_y = 8 * f.draw_row;
+  f.draw_x = 8 * (f.column - 1);
+  f.draw_y = 8 * (f.head_row - 3);
 }
 
 void draw(const Fighter& f, Who who, platform::Platform& p) {

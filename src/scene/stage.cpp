@@ -16,15 +16,14 @@ void set_up_stage(World& world, platform::Platform& p) {
   // foreground strip of trees, all three in the stage's palette.
   const std::string_view stage = name(world.round.stage);
   MediaHandles& media = world.media;
-  media.screen_image = p.load_image(assets::stage_scene(stage), LoadMode::own_palette);
-  p.copy_palette(media.screen_image, platform::screen_page);
-  p.draw_image(media.screen_image);
+  const auto scene = p.load_image(assets::stage_scene(stage), LoadMode::own_palette);
+  p.copy_palette(scene, platform::screen_page);
+  p.draw_image(scene);
   media.floor_image = p.load_image(assets::stage_floor(stage), LoadMode::own_palette);
   media.foreground_image = p.load_image(assets::stage_trees(stage), LoadMode::own_palette);
 
   if (world.round.game_mode == GameMode::solo) {
-    media.screen_image = p.load_image(assets::one_player_plaque);
-    p.draw_image(media.screen_image, 142, 192);
+    p.draw_image(p.load_image(assets::one_player_plaque), 142, 192);
   }
 
   print_panel_start(world, p);

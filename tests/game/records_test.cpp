@@ -20,6 +20,12 @@ TEST(Vocabulary, SpellsTheGamesOwnWords) {
   EXPECT_EQ(name(DrawVariant::large4R), "large4R");
 }
 
+TEST(Vocabulary, FailingAssertionsPrintTheWords) {
+  EXPECT_EQ(testing::PrintToString(Posture::protegeHR1), "\"protegeHR1\"");
+  EXPECT_EQ(testing::PrintToString(StickDirection::none), "\"\"");
+  EXPECT_EQ(testing::PrintToString(SorcererState::mort), "\"mort\"");
+}
+
 // A round that ended anyhow: fighters crossed over, facing the other way,
 // beaten, mid-move, the goblin out of sight.
 World after_a_messy_round() {

@@ -1,11 +1,17 @@
 // Keyboard and gamepads: key codes, the typed-key buffer, repeats, the pause,
 // the end request and the gamepad contract.
 #include <thread>
+#include <type_traits>
 
 #include "fake_platform.h"
 
 namespace platform::testing {
 namespace {
+
+// The event side and the game thread share the one input state the platform
+// owns; a copy would own it too and free it twice.
+static_assert(!std::is_copy_constructible_v<Platform::Input>);
+static_assert(!std::is_copy_assignable_v<Platform::Input>);
 
 class Keys : public PlatformTest {
  protected:

@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -219,6 +220,40 @@ TEST_F(SdlBackend, AltEnterSwitchesAtTheNextFrameAndTheOptionSwitchesAtOnce) {
     p.set_fullscreen(true);
     EXPECT_EQ(platform.display_state(), DisplayState::first_fullscreen);
     EXPECT_EQ(window_pixel(platform, 192, 184), red);
+    p.set_fullscreen(false);
+    EXPECT_EQ(platform.display_state(), DisplayState::window);
+  });
+}
+
+// SDL under the dummy driver never refuses to leave full screen; the test
+// binary is linked with SDL_SetWindowFullscreen wrapped so that it can.
+std::atomic<bool> refuse_leaving_fullscreen{false};
+
+}  // namespace
+
+extern "C" int __real_SDL_SetWindowFullscreen(SDL_Window* window, Uint32 flags);
+extern "C" int __wrap_SDL_SetWindowFullscreen(SDL_Window* window, Uint32 flags) {
+  if (flags == 0 && refuse_leaving_fullscreen) return SDL_SetError("refused by the test");
+  return __real_SDL_SetWindowFullscreen(window, flags);
+}
+
+namespace {
+
+TEST_F(SdlBackend, FullScreenHoldsWhenSdlRefusesToLeaveIt) {
+  const Colour white = 0xFFFFFFFF;
+  platform.run([&](Platform& p) {
+    p.set_screen_mode(platform::ScreenMode::colours_256);
+    p.clear_screen(15);
+    p.set_fullscreen(true);
+    ASSERT_EQ(platform.display_state(), DisplayState::first_fullscreen);
+
+    refuse_leaving_fullscreen = true;
+    p.set_fullscreen(false);
+    EXPECT_EQ(platform.display_state(), DisplayState::first_fullscreen);
+    p.show_frame();  // still shown doubled and centred
+    EXPECT_TRUE(eventually([&] { return window_pixel(platform, 192, 184) == white; }));
+
+    refuse_leaving_fullscreen = false;
     p.set_fullscreen(false);
     EXPECT_EQ(platform.display_state(), DisplayState::window);
   });

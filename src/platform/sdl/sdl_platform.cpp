@@ -25,6 +25,7 @@ namespace {
 // key repeats come every 30 ms and the page is repainted every 32 ms while
 // the game has not yet shown a frame of its own.
 constexpr int event_wait_ms = 8;
+constexpr Uint32 no_event_type = Uint32(-1);  // SDL_RegisterEvents had none left
 constexpr std::uint64_t repaint_interval_ms = 32;
 
 // With no display SDL falls back by itself on a window that is drawn
@@ -77,6 +78,7 @@ struct SdlPlatform::Backend {
 
   std::atomic<bool> automatic{true};
   std::atomic<bool> alt_enter_pending{false};
+  std::atomic<bool> wakes_fail{false};
   std::uint64_t last_repaint_ms = 0;
 
   std::mutex frame_mutex;
@@ -86,10 +88,15 @@ struct SdlPlatform::Backend {
   std::mutex sleep_mutex;
   std::condition_variable sleep_ended;  // the program was told to end
 
+  // Hurries the main thread out of its wait for events. A wake that SDL
+  // cannot queue (no event type was left to register, or its queue is full)
+  // is only late: the main thread looks for work when its wait times out. From
+  // then on it waits no more than a millisecond at a time, so that frames and
+  // window requests are not held back by wakes that do not come.
   void wake() {
     SDL_Event event{};
     event.type = wake_event;
-    SDL_PushEvent(&event);
+    if (wake_event == no_event_type || SDL_PushEvent(&event) != 1) wakes_fail = true;
   }
 
   void quit_may_have_come() {
@@ -150,7 +157,7 @@ struct SdlPlatform::Backend {
   // One round of the main thread's work.
   void serve(int wait_ms) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, wait_ms)) {
+    if (SDL_WaitEventTimeout(&event, wakes_fail ? 1 : wait_ms)) {
       handle(event);
       while (SDL_PollEvent(&event)) handle(event);
     }

@@ -102,7 +102,7 @@ bool Window::enter_fullscreen(const SDL_DisplayMode& mode) {
 bool Window::switch_to(DisplayState target) {
   if (target == state_) return false;
   if (target == DisplayState::window) {
-    SDL_SetWindowFullscreen(window_, 0);
+    if (SDL_SetWindowFullscreen(window_, 0) != 0) return false;  // still full screen
     SDL_SetWindowSize(window_, screen_width, screen_height);
     SDL_ShowCursor(SDL_ENABLE);
     state_ = target;
