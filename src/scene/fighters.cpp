@@ -137,12 +137,13 @@ void pick_picture(Fighter& f, Who who, platform::Platform& p) {
   }
 }
 
-// Every fighter's picture stands on the floor: its top row at the head row
-// less three, in text rows of 8 pixels, the top of the fighters' band.
-static_assert(8 * (rows::head - 3) == band_top);
+// Every fighter's picture stands on the floor: its left edge on its column's,
+// its top on the top of the row two above its head row, the top of the
+// fighters' band.
+static_assert(platform::cell_top(rows::head - 2) == band_top);
 void place(Fighter& f) {
-  f.draw_x = 8 * (f.column - 1);
-  f.draw_y = 8 * (f.head_row - 3);
+  f.draw_x = platform::cell_left(f.column);
+  f.draw_y = platform::cell_top(f.head_row - 2);
 }
 
 void draw(const Fighter& f, Who who, platform::Platform& p) {
