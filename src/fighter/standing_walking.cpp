@@ -5,6 +5,7 @@
 #include <array>
 
 #include "fighter/blocks.h"
+#include "fighter/walks.h"
 #include "model/zones.h"
 
 namespace fighter {
@@ -80,9 +81,8 @@ struct WalkPhase {
 
 struct Walk {
   std::array<WalkPhase, 4> phases;
-  int direction;                    // +1 forward, -1 back
+  Walking way;
   int game::Fighter::*step_counter;
-  Posture attack;                   // the blow a walk turns into
 };
 
 constexpr int cycle_end_after = 72;  // phase 4: the fighter stands, a new cycle may begin
@@ -93,22 +93,13 @@ constexpr Walk forward_walk{
       {SpriteFrame::none, 18, SpriteFrame::marche2},
       {SpriteFrame::marche2, 36, SpriteFrame::marche3},
       {SpriteFrame::marche3, 54, SpriteFrame::debout}}},
-    +1, &game::Fighter::walk_forward_step, Posture::devant};
+    Walking::forward, &game::Fighter::walk_forward_step};
 constexpr Walk backward_walk{
     {{{SpriteFrame::none, -1, SpriteFrame::marche3},
       {SpriteFrame::none, 18, SpriteFrame::marche2},
       {SpriteFrame::marche2, 36, SpriteFrame::marche1},
       {SpriteFrame::marche1, 54, SpriteFrame::debout}}},
-    -1, &game::Fighter::walk_back_step, Posture::decapite};
-
-// Nobody strikes while walking into the arena at a round's start, nor while
-// walking off it at the end: the forward walk is kept from its body chop
-// during the walk-in, the backward walk from its spin during the walk-off.
-bool may_attack_from(const Walk& walk, const Turn& t) {
-  if (!t.self.attack_held) return false;
-  if (walk.direction > 0) return !t.world.round.walk_in;
-  return !t.self.walking_off;
-}
+    Walking::back, &game::Fighter::walk_back_step};
 
 template <const Walk& walk, int phase>
 BlockEnd walking(Turn& t) {
@@ -119,14 +110,11 @@ BlockEnd walking(Turn& t) {
   } else {
     t.show(SpriteFrame::debout);
   }
-  if (may_attack_from(walk, t)) {
-    t.start(walk.attack);
-    return BlockEnd::restart;
-  }
+  if (strike_from_walk(t, walk.way)) return BlockEnd::restart;
   if constexpr (phase < 4) {
     const WalkPhase& step = walk.phases[phase];
     if (t.elapsed() > step.step_after) {
-      t.self.column += walk.direction * t.side.forward();
+      t.self.column += (walk.way == Walking::forward ? 1 : -1) * t.side.forward();
       t.show(step.step_frame);
       t.self.*walk.step_counter = phase + 1;
     }
@@ -156,5 +144,16 @@ constexpr BlockEntry blocks[] = {
 }  // namespace
 
 std::span<const BlockEntry> standing_and_walking_blocks() { return blocks; }
+
+// Nobody strikes while walking into the arena at a round's start, nor while
+// walking off it at the end: the forward walk is kept from its body chop
+// during the walk-in, the backward walk from its spin during the walk-off.
+bool strike_from_walk(Turn& t, Walking way) {
+  if (!t.self.attack_held) return false;
+  const bool forward = way == Walking::forward;
+  if (forward ? t.world.round.walk_in : t.self.walking_off) return false;
+  t.start(forward ? Posture::devant : Posture::decapite);
+  return true;
+}
 
 }  // namespace fighter

@@ -16,7 +16,6 @@ using platform::Platform;
 
 constexpr int white = 15;
 constexpr int dark_red = 4;
-constexpr int esc = 27;
 constexpr int enter = 13;
 
 struct PagePicture {
@@ -184,7 +183,7 @@ void draw_page(Platform& p, const InfoPage& page) {
 bool shown_and_left(Platform& p) {
   p.show_frame();
   p.wait_key();
-  return p.key_held(esc) || p.key_held(enter);
+  return p.key_held(platform::esc_key) || p.key_held(enter);
 }
 
 Screen show_until_left(Platform& p, Screen at, const InfoPage& page, Screen next) {

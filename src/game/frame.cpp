@@ -4,16 +4,15 @@
 #include "game/round_setup.h"
 #include "game/trace.h"
 #include "model/assets.h"
+#include "scene/stage.h"
 
 namespace game {
 namespace {
 
 using platform::Platform;
 
-constexpr char esc = 27;
-
 // The fighters' and the round's starting values, then the stage.
-Point begin_round(World& world, Platform& p) {
+Point run_round_setup(World& world, Platform& p) {
   set_up_round(world);
   if (p.tracing()) p.trace(round_trace_line(world));
   set_up_stage(world, p);
@@ -43,21 +42,21 @@ Point leave_on_esc(World& world, Platform& p) {
 
 Point run_step(Point at, World& world, Platform& p) {
   switch (at) {
-    case Point::frame_top: return count_frame_and_apply_round_rules(world, p);
-    case Point::sorcerer_checks: return test_fire_or_react_a(world, p);
-    case Point::controls_a: return choose_move_from_controls_a(world, p);
+    case Point::frame_top: return run_frame_top(world, p);
+    case Point::sorcerer_checks: return run_sorcerer_checks(world, p);
+    case Point::controls_a: return run_controls_a(world, p);
     case Point::machine_a: return run_machine_a(world, p);
-    case Point::turn_b: return start_turn_b(world, p);
-    case Point::input_reset_b: return choose_move_from_controls_b(world, p);
+    case Point::turn_b: return run_turn_b(world, p);
+    case Point::input_reset_b: return run_input_reset_b(world, p);
     case Point::machine_b: return run_machine_b(world, p);
-    case Point::push_apart: return keep_fighters_apart(world, p);
-    case Point::head_flight: return fly_severed_head(world, p);
-    case Point::goblin_phase_entry: return step_goblin(world, p);
-    case Point::draw_frame: return end_pause_and_draw_floor(world, p);
-    case Point::panel_numbers: return count_down_and_draw_fighters(world, p);
-    case Point::round_decision: return decide_round_and_draw_goblin(world, p);
-    case Point::frame_end: return present_frame(world, p);
-    case Point::round_setup: return begin_round(world, p);
+    case Point::push_apart: return run_push_apart(world, p);
+    case Point::head_flight: return run_head_flight(world, p);
+    case Point::goblin_phase_entry: return run_goblin_phase_entry(world, p);
+    case Point::draw_frame: return run_draw_frame(world, p);
+    case Point::panel_numbers: return run_panel_numbers(world, p);
+    case Point::round_decision: return run_round_decision(world, p);
+    case Point::frame_end: return run_frame_end(world, p);
+    case Point::round_setup: return run_round_setup(world, p);
     case Point::main_menu: break;
   }
   return Point::main_menu;
@@ -71,13 +70,13 @@ void run_fight(World& world, Platform& p, const FrameWatcher& watch) {
   }
 }
 
-Point present_frame(World& world, Platform& p) {
+Point run_frame_end(World& world, Platform& p) {
   if (p.tracing()) p.trace(frame_trace_line(world));
   p.show_frame();
   p.limit_rate(100);
   // One typed key a frame, oldest first: an Esc typed in the menus and still
   // waiting ends the next fight on one of its first frames.
-  if (p.next_typed_key() != p.char_string(esc)) return Point::frame_top;
+  if (p.next_typed_key() != p.char_string(platform::esc_key)) return Point::frame_top;
   return leave_on_esc(world, p);
 }
 

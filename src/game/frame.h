@@ -47,23 +47,23 @@ void run_fight(World& world, platform::Platform& p, const FrameWatcher& watch = 
 // Runs the step at a fixed point; returns the point to go on at.
 Point run_step(Point at, World& world, platform::Platform& p);
 
-// The steps, one per fixed point, named for what they do. Each returns the
-// point to go on at. The steps at the drawing's points first update the
-// records, then draw from them.
-Point count_frame_and_apply_round_rules(World& world, platform::Platform& p);  // frame_top
-Point test_fire_or_react_a(World& world, platform::Platform& p);               // sorcerer_checks
-Point choose_move_from_controls_a(World& world, platform::Platform& p);        // controls_a
-Point run_machine_a(World& world, platform::Platform& p);                      // machine_a
-Point start_turn_b(World& world, platform::Platform& p);                       // turn_b
-Point choose_move_from_controls_b(World& world, platform::Platform& p);        // input_reset_b
-Point run_machine_b(World& world, platform::Platform& p);                      // machine_b
-Point keep_fighters_apart(World& world, platform::Platform& p);                // push_apart
-Point fly_severed_head(World& world, platform::Platform& p);                   // head_flight
-Point step_goblin(World& world, platform::Platform& p);                        // goblin_phase_entry
-Point end_pause_and_draw_floor(World& world, platform::Platform& p);           // draw_frame
-Point count_down_and_draw_fighters(World& world, platform::Platform& p);       // panel_numbers
-Point decide_round_and_draw_goblin(World& world, platform::Platform& p);       // round_decision
-Point present_frame(World& world, platform::Platform& p);                      // frame_end
+// The steps, one per fixed point, each named run_ and its point; what each
+// runs stands with its point above. Each returns the point to go on at. The
+// steps at the drawing's points first update the records, then draw from them.
+Point run_frame_top(World& world, platform::Platform& p);
+Point run_sorcerer_checks(World& world, platform::Platform& p);
+Point run_controls_a(World& world, platform::Platform& p);
+Point run_machine_a(World& world, platform::Platform& p);
+Point run_turn_b(World& world, platform::Platform& p);
+Point run_input_reset_b(World& world, platform::Platform& p);
+Point run_machine_b(World& world, platform::Platform& p);
+Point run_push_apart(World& world, platform::Platform& p);
+Point run_head_flight(World& world, platform::Platform& p);
+Point run_goblin_phase_entry(World& world, platform::Platform& p);
+Point run_draw_frame(World& world, platform::Platform& p);
+Point run_panel_numbers(World& world, platform::Platform& p);
+Point run_round_decision(World& world, platform::Platform& p);
+Point run_frame_end(World& world, platform::Platform& p);
 
 // Fighter A's reaction to B's weapon point, ending at A's lock gate; reached
 // from the sorcerer checks outside the sorcerer encounter.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "fighter/machine.h"
+#include "fighter/walks.h"
 #include "model/arena.h"
 #include "opponent/opponent.h"
 
@@ -67,8 +68,10 @@ struct ChoiceRules {
   bool down_attack_chops = false;
 };
 
-// A walk in progress goes on with its phase; a new one starts its cycle now.
-// True when a new cycle starts.
+// A walk in progress goes on with its phase, whose block looks for the
+// attack; a new one starts its cycle now. True when a new cycle starts: the
+// walk's blow, with the attack held, then starts here, before the walk's
+// block has taken its first step.
 bool walk(Turn& t, int phase, const std::array<Posture, 4>& phases, Posture start) {
   if (phase >= 1 && phase <= 4) {
     t.set(phases[phase - 1]);
@@ -98,14 +101,13 @@ void choose(Turn& t, Move move, ChoiceRules rules) {
   switch (move) {
     case Move::forward:
       f.body_guard_raised = false;
-      if (walk(t, f.walk_forward_step, forward_phases, Posture::avance) && attack &&
-          !t.world.round.walk_in)
-        t.start(Posture::devant);
+      if (walk(t, f.walk_forward_step, forward_phases, Posture::avance) && !rules.walks_only)
+        fighter::strike_from_walk(t, fighter::Walking::forward);
       return;
     case Move::back:
       f.head_guard_raised = false;
-      if (walk(t, f.walk_back_step, backward_phases, Posture::recule) && attack && !f.walking_off)
-        t.start(Posture::decapite);
+      if (walk(t, f.walk_back_step, backward_phases, Posture::recule) && !rules.walks_only)
+        fighter::strike_from_walk(t, fighter::Walking::back);
       return;
     default: break;
   }

@@ -255,14 +255,14 @@ Point top_of_frame_rules(World& world, Platform& p) {
   return Point::sorcerer_checks;
 }
 
-Point count_frame_and_apply_round_rules(World& world, Platform& p) {
+Point run_frame_top(World& world, Platform& p) {
   world.round.frame_clock += 1;
   return top_of_frame_rules(world, p);
 }
 
 // In the sorcerer encounter the fire is the only thing that can touch
 // fighter A: its test takes the place of A's reaction.
-Point test_fire_or_react_a(World& world, Platform& p) {
+Point run_sorcerer_checks(World& world, Platform& p) {
   if (world.ladder.sorcerer_state != SorcererState::oui) return react_a(world, p);
   const Fighter& a = world.a;
   const bool within_reach = a.column > out_of_fire_column;

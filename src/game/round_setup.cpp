@@ -1,9 +1,6 @@
 #include "game/round_setup.h"
 #include "model/arena.h"
-#include "model/assets.h"
 #include "model/zones.h"
-
-#include <string>
 
 namespace game {
 namespace {
@@ -69,46 +66,6 @@ void set_up_round(World& world) {
   effects.head_kicked = false;
   effects.laugh_started = false;
   effects.laugh_done = false;
-}
-
-void set_up_stage(World& world, platform::Platform& p) {
-  using platform::LoadMode;
-  p.set_screen_mode(platform::ScreenMode::colours_16);
-  p.clear_screen(0);
-
-  // Each stage is a picture with its own 16 colours, a floor strip and a
-  // foreground strip of trees, all three in the stage's palette.
-  const std::string_view stage = name(world.round.stage);
-  MediaHandles& media = world.media;
-  const auto scene = p.load_image(assets::stage_scene(stage), LoadMode::own_palette);
-  p.copy_palette(scene, platform::screen_page);
-  p.draw_image(scene);
-  media.floor_image = p.load_image(assets::stage_floor(stage), LoadMode::own_palette);
-  media.foreground_image = p.load_image(assets::stage_trees(stage), LoadMode::own_palette);
-
-  const bool solo = world.round.game_mode == GameMode::solo;
-  if (solo) {
-    p.draw_image(p.load_image(assets::one_player_plaque), 142, 192);
-  }
-
-  // The panel's starting texts; the first frame paints its fields over them.
-  p.set_text_colour(3);
-  p.locate_text(6, 13);
-  p.print_text("00000");
-  p.locate_text(6, 24);
-  p.print_text("00000");
-  if (solo) {
-    p.locate_text(6, 20);
-    p.print_text("0");
-    p.locate_text(6, 20);
-    p.print_text(platform::Platform::number_to_text(world.ladder.level) + " ");
-  } else {
-    p.locate_text(6, 19);
-    p.print_text(platform::Platform::number_to_text(world.round.timer) + " ");
-  }
-
-  // The fight's texts are white whatever the stage's own entry 15 holds.
-  p.set_palette_colour(15, platform::Platform::rgb32_colour(255, 255, 255));
 }
 
 }  // namespace game

@@ -16,20 +16,20 @@ namespace game {
 using platform::Platform;
 
 // The severed head's flight; with nobody beheaded, the goblin's steps.
-Point fly_severed_head(World& world, Platform& p) {
+Point run_head_flight(World& world, Platform& p) {
   if (fly_head(world, p) == AfterFlight::goblin_step) return Point::goblin_phase_entry;
   return Point::draw_frame;
 }
 
 // The goblin's walk or laugh.
-Point step_goblin(World& world, Platform&) {
+Point run_goblin_phase_entry(World& world, Platform&) {
   goblin_step(world);
   return Point::draw_frame;
 }
 
 // The end of the pause after a decided round; then the floor strip, the
 // panel's erasers and the end-game patches.
-Point end_pause_and_draw_floor(World& world, Platform& p) {
+Point run_draw_frame(World& world, Platform& p) {
   end_pause(world);
 
   draw_floor_strip(world, p);
@@ -42,7 +42,7 @@ Point end_pause_and_draw_floor(World& world, Platform& p) {
 // pictures and places, the severed head's place, kick and roll; then the
 // level or timer, the scores, the energy fields and the version caption, both
 // fighters, the blood, the severed head.
-Point count_down_and_draw_fighters(World& world, Platform& p) {
+Point run_panel_numbers(World& world, Platform& p) {
   count_down_timer(world);
   keep_scores_in_panel(world);
   pose_fighters(world, p);
@@ -58,7 +58,7 @@ Point count_down_and_draw_fighters(World& world, Platform& p) {
 // The decision of the round once the goblin has left the screen, the laugh
 // starting and the body dragged behind the goblin; then the goblin, the
 // foreground trees, the sorcerer's fire, the end-of-game messages.
-Point decide_round_and_draw_goblin(World& world, Platform& p) {
+Point run_round_decision(World& world, Platform& p) {
   decide_round(world);
   laugh_and_drag(world);
 

@@ -19,7 +19,7 @@ Point react_a(World& world, Platform&) {
 }
 
 // Fighter A's controls, then A's move choice.
-Point choose_move_from_controls_a(World& world, Platform& p) {
+Point run_controls_a(World& world, Platform& p) {
   read_controls_a(world, p);
   return choose_move_a(world, p);
 }
@@ -43,7 +43,7 @@ Point run_machine_a(World& world, Platform& p) { return after_machine(fighter::W
 
 // The start of B's turn: B's reaction to A's weapon point, then B's lock gate.
 // In the sorcerer encounter and the closing scene B only plays its postures.
-Point start_turn_b(World& world, Platform&) {
+Point run_turn_b(World& world, Platform&) {
   if (b_only_plays_postures(world)) return Point::machine_b;
   if (fighter::react_to_blow(world, fighter::Who::b)) return Point::machine_b;
   return lock_gate(world, fighter::Who::b);
@@ -51,7 +51,7 @@ Point start_turn_b(World& world, Platform&) {
 
 // Fighter B's controls (the computer's in the one-player game), then B's
 // move choice.
-Point choose_move_from_controls_b(World& world, Platform& p) {
+Point run_input_reset_b(World& world, Platform& p) {
   reset_controls_b(world);
   if (world.round.game_mode == GameMode::vs) read_controls_b(world, p);
   return choose_move_b(world, p);
@@ -61,7 +61,7 @@ Point choose_move_from_controls_b(World& world, Platform& p) {
 Point run_machine_b(World& world, Platform& p) { return after_machine(fighter::Who::b, world, p); }
 
 // The push-apart rule and the column limits.
-Point keep_fighters_apart(World& world, Platform&) {
+Point run_push_apart(World& world, Platform&) {
   keep_apart(world);
   return Point::head_flight;
 }

@@ -43,9 +43,9 @@ namespace {
 // is wholly on the page or wholly off it.
 void draw_glyph(Page& page, unsigned char character) {
   const Glyph& glyph = font8x8[character];
-  const int left = (page.cursor_column - 1) * 8;
-  const int top = (page.cursor_row - 1) * 8;
-  if (left < 0 || left + 8 > screen_width || top < 0 || top + 8 > screen_height)
+  const int left = cell_left(page.cursor_column);
+  const int top = cell_top(page.cursor_row);
+  if (left < 0 || left + cell_size > screen_width || top < 0 || top + cell_size > screen_height)
     return;  // a cursor past the grid draws nothing
   const bool opaque = page.background == TextBackground::opaque;
   const auto ink_colour = static_cast<std::uint8_t>(page.text_colour);

@@ -255,7 +255,7 @@ void Platform::end_program() {
   {
     std::lock_guard lock(core_->page_mutex);
     Page& page = core_->page;
-    const int bottom_row_top = (text_rows - 1) * 8;
+    const int bottom_row_top = cell_top(text_rows);
     std::fill(page.pixels.begin() + bottom_row_top * screen_width, page.pixels.end(), 0);
     page.cursor_row = text_rows;
     page.cursor_column = 1;

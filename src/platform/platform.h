@@ -35,12 +35,21 @@ inline constexpr int screen_height = 200;
 inline constexpr int text_rows = 25;
 inline constexpr int text_columns = 40;
 
+// The text grid's cells are 8x8 pixels, counted from 1 as locate_text counts
+// them: the pixel x of a text column's left edge, the pixel y of a text row's top.
+inline constexpr int cell_size = 8;
+constexpr int cell_left(int column) { return (column - 1) * cell_size; }
+constexpr int cell_top(int row) { return (row - 1) * cell_size; }
+
 // Stands for the screen page where copy_palette takes "a picture or the screen
 // page"; never a picture's handle.
 inline constexpr ImageHandle screen_page = 1;
 
 // What joystick_button reads while the button is held (0 when it is not).
 inline constexpr int button_pressed = -1;
+
+// Esc, as key_held knows it and as next_typed_key types it.
+inline constexpr KeyCode esc_key = 27;
 
 // Error codes the game can meet, with their texts.
 inline constexpr int error_illegal_call = 5;       // "Illegal function call"

@@ -1,6 +1,8 @@
 #include "scene/effects.h"
+#include "model/arena.h"
 #include "model/assets.h"
 #include "model/sorcerer_fire.h"
+#include "scene/full_blocks.h"
 
 #include <array>
 #include <string_view>
@@ -8,13 +10,17 @@
 namespace game {
 namespace {
 
+using platform::cell_left;
+using platform::cell_top;
 using platform::Platform;
 using platform::TextBackground;
 
 // ---- Blood -----------------------------------------------------------------------
 
 // A beheaded body spurts three times from the neck, rests, then three times
-// from lower down; each spurt shows one of three pictures.
+// from lower down; each spurt shows one of three pictures. A neck spurt's top
+// is the top of the row above the head; a lower spurt's lies two pixels over
+// the row two above the body.
 struct SpurtStep {
   const char* picture;
   int past_cell_edge;  // pixels right of the left edge of the body's cell
@@ -34,25 +40,23 @@ void draw_spurt(const Fighter& body, Platform& p) {
   const int step = body.neck_spurt_frame;  // 0: between spurts
   if (step < 1 || step > int(spurt_steps.size())) return;
   const SpurtStep& spurt = spurt_steps[step - 1];
-  const int x = 8 * (body.column - 1) + spurt.past_cell_edge;
-  const int y = spurt.from_neck ? 8 * (body.head_row - 2) : 8 * (body.body_row - 3) - 2;
+  const int x = cell_left(body.column) + spurt.past_cell_edge;
+  const int y = spurt.from_neck ? cell_top(body.head_row - 1) : cell_top(body.body_row - 2) - 2;
   p.draw_image(p.load_image(spurt.picture), x, y);
 }
 
-// The blood shows where the blow came in: just above the attacker's weapon
-// row, following it as the attacker's arm comes back. Fighter B's lies one
-// cell further right within its cell than fighter A's.
+// The blood shows where the blow came in: from the top of the attacker's
+// weapon row, following it as the attacker's arm comes back, `cells_in`
+// columns right of the victim's column. Fighter B's lies one cell further
+// right within its cell than fighter A's.
 void draw_hit_blood(const Fighter& victim, int cells_in, const Fighter& attacker, Platform& p) {
   if (!victim.bleeding) return;
-  const int column = victim.column + cells_in;
-  const int row = attacker.weapon_row - 1;
-  p.draw_image(p.load_image(assets::hit_blood), 8 * column, 8 * row);
+  const int x = cell_left(victim.column + cells_in);
+  p.draw_image(p.load_image(assets::hit_blood), x, cell_top(attacker.weapon_row));
 }
 
 // ---- The foreground ----------------------------------------------------------------
 
-constexpr int band_top = 96;
-constexpr int band_bottom = 175;
 // The right-hand tree is the strip turned round into 33 columns, its last
 // one just off the screen.
 constexpr int right_tree_outer_x = 320;
@@ -71,13 +75,11 @@ bool right_tree_needed(const World& w) {
 constexpr int message_row = 18;
 constexpr int bar_colour = 1;
 constexpr int letter_colour = 3;
-constexpr int full_block = 219;
 
 // The message in letters over a bar of its own length.
 void print_on_bar(Platform& p, int column, std::string_view text) {
   p.set_text_colour(bar_colour);
-  p.locate_text(message_row, column);
-  p.print_text(Platform::repeat_char(int(text.size()), full_block));
+  print_blocks(p, message_row, column, int(text.size()));
   p.set_text_background(TextBackground::transparent);
   p.set_text_colour(letter_colour);
   p.locate_text(message_row, column);
@@ -90,8 +92,8 @@ void print_on_bar(Platform& p, int column, std::string_view text) {
 void draw_blood(const World& world, Platform& p) {
   draw_spurt(world.a, p);
   draw_spurt(world.b, p);
-  draw_hit_blood(world.a, 0, world.b, p);
-  draw_hit_blood(world.b, 1, world.a, p);
+  draw_hit_blood(world.a, 1, world.b, p);
+  draw_hit_blood(world.b, 2, world.a, p);
 }
 
 void draw_foreground_trees(const World& world, Platform& p) {
@@ -116,7 +118,7 @@ void draw_sorcerer_fire(const World& world, Platform& p) {
   if (!picture) return;
   const platform::ImageHandle fire = p.load_image(picture);
   p.set_transparent_colour(p.nearest_palette_index(255, 0, 0), fire);
-  p.draw_image(fire, 8 * (sorcerer.weapon_col - 1), 8 * (sorcerer.weapon_row - 1));
+  p.draw_image(fire, cell_left(sorcerer.weapon_col), cell_top(sorcerer.weapon_row));
 }
 
 void print_end_message(const World& world, Platform& p) {

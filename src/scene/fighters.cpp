@@ -1,5 +1,7 @@
 #include "scene/fighters.h"
+#include "model/arena.h"
 #include "model/assets.h"
+#include "model/zones.h"
 
 #include <array>
 #include <string_view>
@@ -135,11 +137,13 @@ void pick_picture(Fighter& f, Who who, platform::Platform& p) {
   }
 }
 
-// Every fighter's picture stands on the floor: its top row at the head row
-// less three, in text rows of 8 pixels.
+// Every fighter's picture stands on the floor: its left edge on its column's,
+// its top on the top of the row two above its head row, the top of the
+// fighters' band.
+static_assert(platform::cell_top(rows::head - 2) == band_top);
 void place(Fighter& f) {
-  f.draw_x = 8 * (f.column - 1);
-  f.draw_y = 8 * (f.head_row - 3);
+  f.draw_x = platform::cell_left(f.column);
+  f.draw_y = platform::cell_top(f.head_row - 2);
 }
 
 void draw(const Fighter& f, Who who, platform::Platform& p) {
@@ -168,7 +172,7 @@ std::optional<SpriteEntry> sprite_entry(Who who, SpriteFrame frame) {
 Placement placement(Who who, DrawVariant variant, int x, int y) {
   if (variant == unmirrored(who)) return {false, x, y, x, y};
   const Box box = box_of(variant);
-  return {true, x + box.back, y, x + box.front, y + 79};
+  return {true, x + box.back, y, x + box.front, y + band_height - 1};
 }
 
 void pose_fighters(World& world, platform::Platform& p) {

@@ -3,13 +3,14 @@
 #include <array>
 #include <string>
 
+#include "model/arena.h"
+#include "scene/full_blocks.h"
+
 namespace game {
 namespace {
 
 using platform::Platform;
 using platform::TextBackground;
-
-constexpr int full_block = 219;  // covers the whole 8x8 cell in the text colour
 
 constexpr int eraser_colour = 1;
 constexpr int patch_colour = 2;
@@ -34,11 +35,6 @@ constexpr std::array<TextCell, full_energy> energy_blocks_a = {{
     {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6},
     {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6},
 }};
-
-void print_blocks(Platform& p, int row, int column, int count) {
-  p.locate_text(row, column);
-  p.print_text(Platform::repeat_char(count, full_block));
-}
 
 void cover_field(Platform& p, int column) {
   print_blocks(p, 1, column, field_width);
@@ -103,8 +99,26 @@ std::string score_digits(int score) {
   return digits;
 }
 
+void print_panel_start(const World& world, Platform& p) {
+  p.set_text_colour(digit_colour);
+  p.locate_text(panel_row, score_a_column);
+  p.print_text(score_digits(0));
+  p.locate_text(panel_row, score_b_column);
+  p.print_text(score_digits(0));
+  if (world.round.game_mode == GameMode::solo) {
+    p.locate_text(panel_row, number_column);
+    p.print_text("0");
+    p.locate_text(panel_row, number_column);
+    p.print_text(Platform::number_to_text(world.ladder.level) + " ");
+  } else {
+    // The timer's text starts a column early, with the space before its digits.
+    p.locate_text(panel_row, number_column - 1);
+    p.print_text(Platform::number_to_text(world.round.timer) + " ");
+  }
+}
+
 void draw_floor_strip(const World& world, Platform& p) {
-  p.draw_image(world.media.floor_image, 32, 96);
+  p.draw_image(world.media.floor_image, floor_left, band_top);
 }
 
 void erase_panel_fields(Platform& p) {

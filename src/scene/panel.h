@@ -31,6 +31,11 @@ std::optional<TextCell> energy_block(int energy, bool fighter_b);
 // The score as the panel shows it: five digits with leading zeros.
 std::string score_digits(int score);
 
+// At a round's set-up: the panel's starting texts, zero scores and the level
+// or the timer, printed on whole cells. The first frame paints the fields
+// over them before anything is shown.
+void print_panel_start(const World& world, platform::Platform& p);
+
 // At draw_frame: the floor strip redrawn over the band the fighters stand in.
 void draw_floor_strip(const World& world, platform::Platform& p);
 

@@ -353,7 +353,7 @@ TEST(RoundRules, AtTheTopOfAFrame) {
     SCOPED_TRACE(c.name);
     HeadlessPlatform p(scenario::asset_root(), Script().at(100000).end());
     World w = c.before();
-    EXPECT_EQ(count_frame_and_apply_round_rules(w, p), c.next);
+    EXPECT_EQ(run_frame_top(w, p), c.next);
     EXPECT_EQ(w.round.frame_clock, 501);
     EXPECT_EQ(p.clock_ms(), 1000u * c.sleeps);
     c.after(w);
@@ -390,7 +390,7 @@ TEST(RoundRules, SorcererChecks) {
     w.a.bleeding = true;
     w.b.weapon_col = c.fire_col;
     w.b.weapon_row = c.fire_row;
-    EXPECT_EQ(test_fire_or_react_a(w, p), c.next);
+    EXPECT_EQ(run_sorcerer_checks(w, p), c.next);
     EXPECT_EQ(w.ladder.game_result == GameResult::perdu, c.hit);
     if (c.hit) {
       EXPECT_EQ(w.a.posture, Posture::mortSORCIER);
@@ -537,7 +537,7 @@ TEST(RoundRules, EscAfterAFinishedGameRestartsIt) {
     w.ladder.sorcerer_state = SorcererState::mort;
     w.ladder.closing_scene = true;
     w.a.score = 5000;
-    EXPECT_EQ(present_frame(w, p), Point::round_setup);
+    EXPECT_EQ(run_frame_end(w, p), Point::round_setup);
     EXPECT_EQ(w.ladder.level, 0);
     EXPECT_EQ(w.a.score, 0);
     EXPECT_EQ(w.ladder.sorcerer_state, SorcererState::non);

@@ -13,6 +13,7 @@
 #include "game/frame.h"
 #include "game/round_setup.h"
 #include "scene/head_goblin.h"
+#include "scene/stage.h"
 #include "scenario.h"
 
 namespace {

@@ -136,6 +136,30 @@ TEST_F(Panel, TimerOrLevelShowsTwoDigits) {
   }
 }
 
+// The starting texts of a round's set-up are painted over by the first
+// frame's panel; what stays of them is the background of the cells their
+// spaces fell on: right of the level or timer, and left of the timer.
+TEST_F(Panel, StartingTextsLeaveOnlyTheirSpaces) {
+  for (game::GameMode mode : {game::GameMode::vs, game::GameMode::solo}) {
+    SCOPED_TRACE(std::string(game::name(mode)));
+    world.round.game_mode = mode;
+    world.ladder.level = 3;
+    p.set_text_colour(stage_colour);
+    p.locate_text(6, 1);
+    p.print_text(platform::Platform::repeat_char(40, 219));
+    game::print_panel_start(world, p);
+    draw();
+    const Frame page = p.snapshot();
+    const bool vs = mode == game::GameMode::vs;
+    EXPECT_TRUE(cell_painted(page, 6, 22, 0));
+    EXPECT_EQ(cell_painted(page, 6, 19, 0), vs);
+    EXPECT_EQ(cell_painted(page, 6, 19, stage_colour), !vs);
+    EXPECT_TRUE(cell_painted(page, 6, 23, stage_colour));
+    EXPECT_TRUE(cell_painted(page, 6, 29, stage_colour));
+    EXPECT_EQ(text_at(6, 20, 2, 3), vs ? "60" : "03");
+  }
+}
+
 // Energy falls a point at a time, and each point takes its own block:
 // the lower row from its right-hand end, then the upper row.
 TEST_F(Panel, EnergyFieldLosesOneBlockPerPointInOrder) {

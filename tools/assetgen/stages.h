@@ -6,13 +6,15 @@
 #include <string_view>
 
 #include "image_io.h"
+#include "model/arena.h"
 
 namespace assetgen::stage {
 
-// The fight screen's fixed places, in pixels.
-inline constexpr int band_top = 96;        // the fighters' band, repainted every frame
-inline constexpr int band_height = 80;
-inline constexpr int floor_left = 32;      // the floor strip covers the band from here
+// The fight screen's fixed places, in pixels. The fighters' band and the
+// floor strip's left edge are the game's own.
+using game::band_height;
+using game::band_top;
+using game::floor_left;
 inline constexpr int strip_width = 33;     // the foreground tree strip
 inline constexpr int tree_layer_width = 64;  // the tree may spread wider above the band
 inline constexpr int horizon = 136;        // where the floor the fighters stand on begins
