@@ -58,7 +58,7 @@ inline constexpr std::array<StagePalette, 4> stage_colours = {{
     // A throne hall: violet-grey stone, purple hangings, warm flagstones.
     {"trone", {60, 36, 72}, {64, 48, 72}, {152, 144, 164}, {96, 84, 112}, {108, 36, 96}, {124, 100, 76}},
     // An arena under a blue sky: sandstone walls, pale sand.
-    {"arene", {48, 52, 64}, {84, 56, 40}, {124, 172, 220}, {196, 156, 104}, {136, 96, 64}, {220, 196, 140}},
+    {"arene", {48, 52, 64}, {64, 40, 28}, {124, 172, 220}, {196, 156, 104}, {136, 96, 64}, {220, 196, 140}},
 }};
 
 inline constexpr std::array<Palette, 4> stage_palettes = {
