@@ -130,23 +130,30 @@ IndexedImage splash() {
   return image;
 }
 
-// A fighter in silhouette against the sky, feet at (x, ground), facing right
-// (dir 1) or left (-1), the sword raised toward the other.
+// A fencer in silhouette against the sky, en garde: feet at (x, ground),
+// facing right (dir 1) or left (-1), knees bent over a wide stance, the back
+// arm raised behind and the blade held high toward the other, steep enough to
+// pass outside the menu box's corner.
 void silhouette(IndexedImage& image, int x, int ground, int dir) {
   auto at = [&](int dx, int dy) { return Point{x + dir * dx, ground + dy}; };
-  auto limb = [&](Point a, Point b, int width) { thick_line(image, a.x, a.y, b.x, b.y, width, vga::black); };
-  limb(at(-2, -38), at(-12, 0), 6);                       // legs, astride
-  limb(at(3, -38), at(12, -16), 6);
-  limb(at(12, -16), at(10, 0), 5);
-  fill_polygon(image, {at(-7, -66), at(7, -66), at(6, -36), at(-6, -36)}, vga::black);
-  fill_ellipse(image, at(0, -72).x, at(0, -72).y, 6, 6, vga::black);
-  limb(at(4, -63), at(16, -58), 4);                       // sword arm
-  // The blade stands steep enough to pass outside the menu box's corner.
-  const Point hilt = at(16, -58), tip = at(23, -90);
-  thick_line(image, hilt.x, hilt.y, tip.x, tip.y, 3, vga::steel);
-  line(image, hilt.x, hilt.y - 1, tip.x, tip.y, vga::steel_light);
-  limb(at(10, -59), at(22, -57), 3);                      // cross-guard
-  limb(at(-4, -63), at(-14, -48), 4);                     // the other arm
+  auto limb = [&](std::initializer_list<Point> joints, int width) {
+    const Point* from = joints.begin();
+    for (const Point* to = from + 1; to != joints.end(); from = to++)
+      thick_line(image, from->x, from->y, to->x, to->y, width, vga::black);
+  };
+  limb({at(-2, -34), at(-10, -18), at(-17, -1)}, 7);  // the back leg, braced
+  limb({at(2, -34), at(12, -20), at(13, -1)}, 7);     // the front knee over its foot
+  limb({at(-20, -1), at(-13, -1)}, 3);                // the feet
+  limb({at(12, -1), at(19, -1)}, 3);
+  fill_polygon(image, {at(-7, -61), at(8, -61), at(5, -32), at(-5, -32)}, vga::black);
+  fill_ellipse(image, at(1, -68).x, at(1, -68).y, 5, 5, vga::black);
+  limb({at(-4, -57), at(-12, -62), at(-10, -72)}, 4);  // the back arm
+  limb({at(5, -57), at(13, -53), at(19, -52)}, 4);     // the sword arm
+  const Point hand = at(19, -52), tip = at(35, -95), pommel = at(16, -45);
+  thick_line(image, hand.x, hand.y, tip.x, tip.y, 2, vga::steel);
+  line(image, hand.x, hand.y, tip.x, tip.y, vga::steel_light);
+  limb({at(15, -55), at(23, -51)}, 2);  // the cross-guard
+  limb({hand, pommel}, 2);
 }
 
 // The title: the logo over a duel at sundown. Rows 104-175 between x 56 and
@@ -167,12 +174,17 @@ IndexedImage title() {
   for (int x = 0; x < 320; ++x) {  // mountains, then the ground
     const int top = 122 + ridge(x, 44, 84) * 30 / 255 + ridge(x, 11, 85) * 6 / 255;
     fill_rect(image, x, top, 1, 200 - top, vga::hue(vga::dark, vga::step::violet));
-    const int near = 166 + ridge(x, 60, 86) * 12 / 255;
+    // the near ground: falling away at both ends, where the duellists
+    // stand against the hills, and up to the menu box's bottom edge at least
+    // under it, so that no sliver of the hills shows there
+    const int falling = std::max({0, 56 - x, x - 263}) * 2 / 3;
+    const int near = std::min(166 + ridge(x, 60, 86) * 12 / 255, 176) + std::min(falling, 20);
     fill_rect(image, x, near, 1, 200 - near, vga::black);
   }
-  silhouette(image, 30, 190, 1);
-  silhouette(image, 290, 190, -1);
-  for (int side : {-1, 1}) sword_across(image, {160 - side * 96, 86}, {160 + side * 64, 4});  // crossed behind the logo
+  silhouette(image, 22, 190, 1);
+  silhouette(image, 298, 190, -1);
+  // crossed behind the logo, points down, hilts high and clear of the duel
+  for (int side : {-1, 1}) sword_across(image, {160 - side * 100, 16}, {160 + side * 60, 94});
   metal_title(image, 160, 28, "KORVALEN", 6);
   return image;
 }
