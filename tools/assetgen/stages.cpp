@@ -186,7 +186,8 @@ void make_stages(const std::string& root) {
     write_gif(root, assets::stage_floor(scenery.name), floor);
     write_gif(root, assets::stage_trees(scenery.name), strip);
     add_sheet_panel(std::string(scenery.name) + " fight view", fight_view(stage, floor, strip, panel));
-    add_sheet_panel(std::string(scenery.name) + " end game view", end_game_view(stage));
+    // The end game is played on the arena only: it follows the last round.
+    if (scenery.name == "arene") add_sheet_panel(std::string(scenery.name) + " end game view", end_game_view(stage));
   }
 }
 
