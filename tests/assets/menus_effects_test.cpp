@@ -65,6 +65,27 @@ TEST(MenuPictures, UseOnlyVgaColours) {
   }
 }
 
+// The menus print an opaque box over the title at x 56-263, y 104-175. The
+// duellists stand beside it, their blades (the only grey below the logo's
+// crossed swords) rising in the free space on each side, none under the box.
+TEST(Title, KeepsTheDuellistsBladesBesideTheMenuBox) {
+  const DecodedPicture title = picture(assets::title);
+  auto steel = [&](int x, int y) {
+    const Rgb c = colour_at(title, x, y);
+    return c.r == c.g && c.g == c.b && c.r >= 100;
+  };
+  int left = 0, right = 0;
+  for (int y = 100; y < 176; ++y)
+    for (int x = 0; x < 320; ++x) {
+      if (!steel(x, y)) continue;
+      if (x < 56) ++left;
+      else if (x > 263) ++right;
+      else EXPECT_LT(y, 104) << "a blade under the menu box at " << x << "," << y;
+    }
+  EXPECT_GE(left, 30) << "the left duellist's blade";
+  EXPECT_GE(right, 30) << "the right duellist's blade";
+}
+
 // The diagonal captions of the control pages are printed over the diagrams'
 // corners (12 pixels in from each side, 8-23 and 96-111 down): keep them dark.
 TEST(ControlDiagrams, LeaveTheCaptionCornersEmpty) {

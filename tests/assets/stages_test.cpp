@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "asset_files.h"
 #include "model/assets.h"
@@ -95,6 +96,22 @@ TEST_P(Stage, EnergyBlocksStandOutFromTheirCover) {
           }
         EXPECT_GE(distinct, 48) << "block " << block << " of the field at x " << field_x;
       }
+}
+
+// A taken block, or a whole field in the end game, is painted in colour 1:
+// it must read as the tray's dark empty socket, and a field covered whole
+// still as a tray: the pixels along its bottom and its side toward the
+// middle, just outside the cells, stand out from the cover.
+TEST_P(Stage, EmptyEnergyTraysReadAsDarkSocketsInTheirFrame) {
+  const DecodedPicture stage = stage_file(GetParam());
+  const Rgb cover = rgb(stage.palette[1]);
+  EXPECT_LE(cover.r + cover.g + cover.b, 192);
+  for (const auto& [field_x, side_x] : {std::pair{0, 48}, std::pair{272, 271}}) {
+    for (int x = field_x; x < field_x + 48; ++x)
+      EXPECT_GT(distance(colour_at(stage, x, 16), cover), 96) << "under the field at x " << x;
+    for (int y = 0; y < 16; ++y)
+      EXPECT_GT(distance(colour_at(stage, side_x, y), cover), 96) << "beside the field at y " << y;
+  }
 }
 
 // The floor strip repaints the fighters' band from x 32 on every frame: it is

@@ -7,6 +7,7 @@
 
 #include "families.h"
 #include "fight_colours.h"
+#include "figures/canvas.h"
 #include "figures/portrait.h"
 #include "model/assets.h"
 #include "paint.h"
@@ -130,23 +131,86 @@ IndexedImage splash() {
   return image;
 }
 
-// A fighter in silhouette against the sky, feet at (x, ground), facing right
-// (dir 1) or left (-1), the sword raised toward the other.
-void silhouette(IndexedImage& image, int x, int ground, int dir) {
-  auto at = [&](int dx, int dy) { return Point{x + dir * dx, ground + dy}; };
-  auto limb = [&](Point a, Point b, int width) { thick_line(image, a.x, a.y, b.x, b.y, width, vga::black); };
-  limb(at(-2, -38), at(-12, 0), 6);                       // legs, astride
-  limb(at(3, -38), at(12, -16), 6);
-  limb(at(12, -16), at(10, 0), 5);
-  fill_polygon(image, {at(-7, -66), at(7, -66), at(6, -36), at(-6, -36)}, vga::black);
-  fill_ellipse(image, at(0, -72).x, at(0, -72).y, 6, 6, vga::black);
-  limb(at(4, -63), at(16, -58), 4);                       // sword arm
-  // The blade stands steep enough to pass outside the menu box's corner.
-  const Point hilt = at(16, -58), tip = at(23, -90);
-  thick_line(image, hilt.x, hilt.y, tip.x, tip.y, 3, vga::steel);
-  line(image, hilt.x, hilt.y - 1, tip.x, tip.y, vga::steel_light);
-  limb(at(10, -59), at(22, -57), 3);                      // cross-guard
-  limb(at(-4, -63), at(-14, -48), 4);                     // the other arm
+// The rim of sunset light along the duellists' edges.
+constexpr int fencer_rim = vga::hue(vga::middle, vga::step::red - 1);
+
+// The duellist's body en garde, facing right, in points from the middle of
+// his stance on the ground (x forward, y down): each limb a tapering capsule
+// (radius at its near joint, then at its far one), thigh over calf and upper
+// arm over forearm; torso, neck and head as solid masses.
+struct Bone {
+  figures::Vec from, to;
+  double from_radius, to_radius;
+};
+// Where the blade runs, from the fist to the point, and the pommel below it.
+const figures::Vec fencer_fist{20.5, -51}, fencer_point{38, -110}, fencer_pommel{19.5, -46.5};
+const Bone fencer_bones[] = {
+    {{-2, -35}, {-10, -19.5}, 4.2, 3.0},       // the back leg stretched: thigh,
+    {{-10, -19.5}, {-18, -3}, 2.8, 1.6},       // shin
+    {{-21, -1.4}, {-15, -1.4}, 1.4, 1.4},      // and the back foot
+    {{3, -35}, {13, -20}, 4.6, 3.2},           // the front knee bent over its foot: thigh,
+    {{13, -20}, {13.5, -11}, 3.0, 2.5},        // calf
+    {{13.5, -11}, {15, -3}, 2.5, 1.6},         // shin
+    {{12, -1.4}, {21, -1.4}, 1.5, 1.4},        // and the front foot
+    {{-6, -57}, {8, -57}, 3.2, 3.2},           // the shoulders
+    {{1.5, -59}, {2.5, -65}, 2.2, 2.0},        // the neck
+    {{2, -68.5}, {2.5, -70.5}, 4.1, 4.1},      // the head,
+    {{4.5, -67}, {6, -67.5}, 1.8, 1.0},        // the jaw and nose toward the foe
+    {{-7, -57}, {-14, -65}, 2.8, 2.2},         // the back arm raised behind: upper arm,
+    {{-14, -65}, {-10, -76}, 2.0, 1.5},        // forearm
+    {{-10, -76}, {-6.5, -78}, 1.6, 1.6},       // and the hand curved over the head
+    {{8, -57}, {12.5, -48}, 2.9, 2.2},         // the sword arm bent forward: upper arm,
+    {{12.5, -48}, {20, -51}, 2.0, 1.6},        // forearm
+    {fencer_fist, fencer_fist, 2.1, 2.1},      // and the fist on the grip
+    {{17.8, -54.4}, {24.6, -52.4}, 0.8, 0.8},  // the cross-guard
+};
+const std::vector<figures::Vec> fencer_torso = {{-4.5, -38}, {4.5, -38}, {7, -46},  {9, -56},
+                                                {3, -61},    {-2, -61},  {-8, -56}, {-6.5, -47}};
+const std::vector<figures::Vec> fencer_hips = {{-6, -40}, {6, -40}, {7, -34}, {2, -31}, {-5, -32}};
+
+// The duellist's silhouette, facing right, in black on a see-through canvas
+// whose ground point is `origin`.
+IndexedImage fencer_body(figures::Vec origin, int width, int height, std::uint8_t clear) {
+  figures::Canvas canvas(width, height, clear);
+  const figures::Paint black{vga::black, vga::black, vga::black, 0, false};
+  figures::Layer body;
+  auto placed = [&](std::vector<figures::Vec> points) {
+    for (auto& p : points) p = p + origin;
+    return figures::Part{figures::Polygon{points}, black};
+  };
+  body.push_back(placed(fencer_hips));
+  body.push_back(placed(fencer_torso));
+  for (const Bone& bone : fencer_bones)
+    body.push_back({figures::Capsule{bone.from + origin, bone.to + origin, bone.from_radius, bone.to_radius}, black});
+  canvas.draw(body);
+  return canvas.image();
+}
+
+// A duellist in silhouette against the sky, en garde: feet at (x, ground),
+// facing right (dir 1) or left (-1), the blade rising toward the other, long
+// and steep enough to pass outside the menu box's corner and end below the
+// crossed swords.
+void fencer(IndexedImage& image, int x, int ground, int dir) {
+  constexpr int width = 64, height = 96;
+  constexpr std::uint8_t clear = 255;
+  const figures::Vec origin{26, 92};
+  const IndexedImage backdrop = image;
+  auto at = [&](figures::Vec p) { return Point{x + dir * int(std::lround(p.x)), ground + int(std::lround(p.y))}; };
+  const Point fist = at(fencer_fist), point = at(fencer_point), pommel = at(fencer_pommel);
+  thick_line(image, fist.x, fist.y, point.x, point.y, 2, vga::steel);
+  line(image, fist.x, fist.y, point.x, point.y, vga::steel_light);
+  thick_line(image, fist.x, fist.y, pommel.x, pommel.y, 2, vga::black);
+  const IndexedImage body = fencer_body(origin, width, height, clear);
+  const int left = dir > 0 ? x - int(origin.x) : x - (width - 1 - int(origin.x)), top = ground - int(origin.y);
+  blit(image, body, left, top, clear, dir < 0);
+  // a rim of sunset on every edge that faces forward, toward the sun low
+  // between the two, where the sky or the hills lie beyond it
+  for (int row = 0; row < height; ++row)
+    for (int col = 0; col + 1 < width; ++col) {
+      const int px = dir > 0 ? left + col : left + width - 1 - col, py = top + row;
+      if (body.at(col, row) == clear || body.at(col + 1, row) != clear || !backdrop.inside(px + dir, py)) continue;
+      if (backdrop.at(px + dir, py) != vga::black) image.put(px, py, std::uint8_t(fencer_rim));
+    }
 }
 
 // The title: the logo over a duel at sundown. Rows 104-175 between x 56 and
@@ -167,12 +231,17 @@ IndexedImage title() {
   for (int x = 0; x < 320; ++x) {  // mountains, then the ground
     const int top = 122 + ridge(x, 44, 84) * 30 / 255 + ridge(x, 11, 85) * 6 / 255;
     fill_rect(image, x, top, 1, 200 - top, vga::hue(vga::dark, vga::step::violet));
-    const int near = 166 + ridge(x, 60, 86) * 12 / 255;
+    // the near ground: falling away at both ends, where the duellists
+    // stand against the hills, and up to the menu box's bottom edge at least
+    // under it, so that no sliver of the hills shows there
+    const int falling = std::max({0, 56 - x, x - 263}) * 2 / 3;
+    const int near = std::min(166 + ridge(x, 60, 86) * 12 / 255, 176) + std::min(falling, 20);
     fill_rect(image, x, near, 1, 200 - near, vga::black);
   }
-  silhouette(image, 30, 190, 1);
-  silhouette(image, 290, 190, -1);
-  for (int side : {-1, 1}) sword_across(image, {160 - side * 96, 86}, {160 + side * 64, 4});  // crossed behind the logo
+  fencer(image, 22, 190, 1);
+  fencer(image, 298, 190, -1);
+  // crossed behind the logo, points down, hilts high and clear of the duel
+  for (int side : {-1, 1}) sword_across(image, {160 - side * 100, 16}, {160 + side * 60, 94});
   metal_title(image, 160, 28, "KORVALEN", 6);
   return image;
 }

@@ -22,7 +22,7 @@ using Palette = std::array<Rgb, 16>;
 
 struct StagePalette {
   std::string_view name;  // the stage's file name stem
-  Rgb panel;              // entry 1: a middle tone, under gold digits and over black
+  Rgb panel;              // entry 1: the energy trays' dark sockets, under gold digits
   Rgb patch;              // entry 2: the closed gates / plinths of the end game
   Rgb light, middle, deep, ground;
 };
@@ -52,17 +52,13 @@ constexpr Palette full_palette(const StagePalette& own) {
 
 inline constexpr std::array<StagePalette, 4> stage_colours = {{
     // A wasteland plain at dusk: amber sky, rust hills, dry ochre earth.
-    {"plaine", {92, 52, 64}, {92, 76, 72}, {240, 196, 136}, {180, 112, 84}, {116, 72, 64},
-     {168, 132, 80}},
+    {"plaine", {72, 40, 48}, {92, 76, 72}, {240, 196, 136}, {180, 112, 84}, {116, 72, 64}, {168, 132, 80}},
     // A forest: cool green-grey light through blue-green woods, mossy floor.
-    {"foret", {40, 92, 84}, {72, 84, 60}, {172, 204, 196}, {72, 120, 108}, {28, 68, 60},
-     {100, 92, 56}},
+    {"foret", {32, 64, 60}, {72, 84, 60}, {172, 204, 196}, {72, 120, 108}, {28, 68, 60}, {100, 92, 56}},
     // A throne hall: violet-grey stone, purple hangings, warm flagstones.
-    {"trone", {84, 52, 108}, {64, 48, 72}, {152, 144, 164}, {96, 84, 112}, {108, 36, 96},
-     {124, 100, 76}},
+    {"trone", {60, 36, 72}, {64, 48, 72}, {152, 144, 164}, {96, 84, 112}, {108, 36, 96}, {124, 100, 76}},
     // An arena under a blue sky: sandstone walls, pale sand.
-    {"arene", {116, 68, 44}, {84, 56, 40}, {124, 172, 220}, {196, 156, 104}, {136, 96, 64},
-     {220, 196, 140}},
+    {"arene", {48, 52, 64}, {64, 40, 28}, {124, 172, 220}, {196, 156, 104}, {136, 96, 64}, {220, 196, 140}},
 }};
 
 inline constexpr std::array<Palette, 4> stage_palettes = {

@@ -23,28 +23,43 @@ std::vector<Rgb> palette_of(const Scenery& scenery) {
   return {p.begin(), p.end()};
 }
 
-// One energy block: a bevelled gem in the fighter's colour, so a lost block
-// (painted over flat in the panel colour) is plain to see.
-void energy_block(IndexedImage& stage, int x, int y, int colour) {
+// The energy trays. Each block is a bead that fills its whole 8x8 cell,
+// rimmed in black on its lower and right-hand sides (the next bead's rim, or
+// the tray's frame, closes the other two); a taken block, painted flat in
+// colour 1, leaves the tray's dark empty socket. The frame stands outside
+// the cells, so it stays whole however many beads are gone.
+void energy_bead(IndexedImage& stage, int x, int y, int colour) {
   fill_rect(stage, x, y, 8, 8, f::black);
-  fill_rect(stage, x + 1, y + 1, 6, 6, colour);
-  fill_rect(stage, x + 1, y + 1, 5, 1, f::white);
-  fill_rect(stage, x + 1, y + 1, 1, 5, f::white);
-  fill_rect(stage, x + 2, y + 6, 5, 1, f::gold);
-  fill_rect(stage, x + 6, y + 2, 1, 5, f::gold);
+  fill_rect(stage, x, y + 1, 7, 5, colour);
+  fill_rect(stage, x + 1, y, 5, 7, colour);
+  fill_rect(stage, x + 1, y + 1, 2, 1, f::white);
+  stage.at(x + 1, y + 2) = f::white;
+  fill_rect(stage, x + 2, y + 5, 3, 1, f::steel);
+  fill_rect(stage, x + 5, y + 2, 1, 3, f::steel);
 }
 
-// Twelve blocks per fighter: rows 1-2, columns 1-6 (A) and 35-40 (B).
+// The tray's frame along the cells' bottom and inner side (the screen's
+// edges close the other two): a gold rim between two black lines, growing
+// `outward` (+1 or -1) from the column `inner_x` next to the cells.
+void tray_frame(IndexedImage& stage, int inner_x, int outward) {
+  static constexpr int rims[] = {f::black, f::gold, f::black};
+  for (int i = 0; i < 3; ++i) {
+    const int x = inner_x + i * outward;
+    fill_rect(stage, x, 0, 1, 17 + i, rims[i]);
+    const int from = outward > 0 ? 0 : x, to = outward > 0 ? x : 319;
+    fill_rect(stage, from, 16 + i, to - from + 1, 1, rims[i]);
+  }
+}
+
+// Twelve beads per fighter: rows 1-2, columns 1-6 (A) and 35-40 (B).
 void energy_fields(IndexedImage& stage) {
   for (int row = 0; row < 2; ++row)
     for (int block = 0; block < 6; ++block) {
-      energy_block(stage, 8 * block, 8 * row, f::fighter_a);
-      energy_block(stage, 272 + 8 * block, 8 * row, f::fighter_b);
+      energy_bead(stage, 8 * block, 8 * row, f::fighter_a);
+      energy_bead(stage, 272 + 8 * block, 8 * row, f::fighter_b);
     }
-  fill_rect(stage, 0, 16, 49, 1, f::black);
-  fill_rect(stage, 48, 0, 1, 16, f::black);
-  fill_rect(stage, 271, 16, 49, 1, f::black);
-  fill_rect(stage, 271, 0, 1, 16, f::black);
+  tray_frame(stage, 48, 1);
+  tray_frame(stage, 271, -1);
 }
 
 // The score panel's plaque around row 6: a slot for each score (columns
@@ -171,7 +186,8 @@ void make_stages(const std::string& root) {
     write_gif(root, assets::stage_floor(scenery.name), floor);
     write_gif(root, assets::stage_trees(scenery.name), strip);
     add_sheet_panel(std::string(scenery.name) + " fight view", fight_view(stage, floor, strip, panel));
-    add_sheet_panel(std::string(scenery.name) + " end game view", end_game_view(stage));
+    // The end game is played on the arena only: it follows the last round.
+    if (scenery.name == "arene") add_sheet_panel(std::string(scenery.name) + " end game view", end_game_view(stage));
   }
 }
 

@@ -26,8 +26,9 @@ struct Scenery {
   void (*tree)(IndexedImage& layer);             // 64x200 foreground at the left edge, key red = none
 };
 
-// The patch places, where each stage keeps a feature in colour 2 shaped like
-// the flat block the end game paints there (a stone, an alcove, a gate).
+// The patch places, where the end game paints its flat blocks in colour 2 on
+// the arena (the gateways' shut doors); the wasteland and the forest keep a
+// feature of that shape there too (a ruined wall, a hunters' stand).
 bool in_patch(bool right, int x, int y);
 void fill_patch_shape(IndexedImage& image, bool right, int colour);
 inline constexpr int patch_top = 72, patch_bottom = 104;

@@ -73,16 +73,6 @@ void foliage(IndexedImage& image, int cx, int cy, int rx, int ry, int dark, int 
   }
 }
 
-// A speckled surface inside the patch shape, so the plain block the end
-// game paints there reads as the same feature with its detail gone.
-void patch_feature(IndexedImage& s, bool right, int speck, int seed) {
-  fill_patch_shape(s, right, f::patch);
-  const int x0 = right ? right_patch_x : left_patch_x;
-  for (int y = patch_top; y < patch_bottom; ++y)
-    for (int x = x0; x < x0 + patch_width; ++x)
-      if (s.at(x, y) == f::patch && noise(x, y, seed) < 24) s.at(x, y) = std::uint8_t(speck);
-}
-
 // A ring one pixel outside the patch shape, so the flat block the end game
 // paints there keeps the outline every thing of the scene has.
 void outline_patch(IndexedImage& s, bool right, int colour) {
@@ -353,18 +343,60 @@ void throne(IndexedImage& s) {
   }
 }
 
+// A round-headed shape: a half circle of radius `half` springing at
+// `spring`, straight sides down to `bottom`.
+void arch(IndexedImage& s, int cx, int spring, int half, int bottom, int colour) {
+  fill_ellipse(s, cx, spring, half, half, colour);
+  fill_rect(s, cx - half, spring, 2 * half + 1, bottom - spring, colour);
+}
+
+// A niche carved into the wall: a dressed stone surround with its keystone,
+// the recess in shadow but for the glow of the candle that stands on the
+// projecting sill in a gold dish.
+void candle_niche(IndexedImage& s, int cx) {
+  const int spring = 72, sill = 94;
+  arch(s, cx, spring, 14, sill, f::black);
+  arch(s, cx, spring, 13, sill, light);
+  for (int a = -60; a <= 60; a += 30) {  // the joints of the arch's voussoirs
+    const double t = a * 3.14159 / 180;
+    line(s, cx + int(std::lround(9 * std::sin(t))), spring - int(std::lround(9 * std::cos(t))),
+         cx + int(std::lround(13 * std::sin(t))), spring - int(std::lround(13 * std::cos(t))), middle);
+  }
+  for (int y = spring + 6; y < sill; y += 7) {  // and of the jambs
+    line(s, cx - 13, y, cx - 10, y, middle);
+    line(s, cx + 10, y, cx + 13, y, middle);
+  }
+  arch(s, cx, spring, 9, sill, f::black);
+  arch(s, cx, spring, 8, sill, f::patch);
+  for (int y = spring - 8; y < sill; ++y)  // candlelight on the back of the recess
+    for (int x = cx - 8; x <= cx + 8; ++x) {
+      const int dx = x - cx, dy = y - (sill - 16);
+      if (s.at(x, y) == f::patch && dither(x, y, std::max(0, 14 - (dx * dx + dy * dy) / 6))) s.at(x, y) = middle;
+    }
+  fill_rect(s, cx - 8, spring - 6, 2, sill - spring + 6, f::black);  // the shadowed side
+  fill_rect(s, cx - 2, spring - 15, 5, 4, light);                    // the keystone
+  frame_rect(s, cx - 3, spring - 16, 7, 6, f::black);
+  fill_rect(s, cx - 15, sill, 31, 4, light);  // the sill, its shadow under it
+  fill_rect(s, cx - 15, sill + 3, 31, 1, middle);
+  frame_rect(s, cx - 16, sill - 1, 33, 6, f::black);
+  fill_rect(s, cx - 13, sill + 5, 27, 1, f::black);
+  fill_rect(s, cx - 2, sill - 15, 5, 14, f::black);  // the candle
+  fill_rect(s, cx - 1, sill - 14, 3, 13, f::white);
+  s.at(cx + 1, sill - 12) = std::uint8_t(light);
+  fill_rect(s, cx - 4, sill - 2, 9, 2, f::gold);  // its dish
+  fill_rect(s, cx - 3, sill - 1, 7, 1, f::leather);
+  s.at(cx, sill - 16) = f::black;  // the wick and the flame
+  fill_ellipse(s, cx, sill - 19, 1, 3, f::gold);
+  s.at(cx, sill - 19) = f::white;
+  s.at(cx, sill - 23) = f::gold;
+}
+
 void trone_backdrop(IndexedImage& s) {
   stone_wall(s, 0, horizon);
   for (int x : {44, 252}) pillar(s, x, 24, 0, horizon);
   for (int x : {78, 218}) hanging(s, x, 8, 24, 80);
   throne(s);
-  for (bool right : {false, true}) {  // two alcoves, each with a candle
-    patch_feature(s, right, f::black, right ? 42 : 41);
-    const int x0 = right ? right_patch_x : left_patch_x;
-    fill_rect(s, x0 + 14, patch_top + 14, 4, 10, f::white);
-    fill_rect(s, x0 + 15, patch_top + 10, 2, 3, f::gold);
-    fill_rect(s, x0 + 11, patch_top + 24, 10, 2, f::gold);
-  }
+  for (int cx : {120, 199}) candle_niche(s, cx);
   for (int y = horizon; y < 200; ++y)  // flagstones in perspective, seen from the front
     for (int x = 0; x < 320; ++x) {
       const double depth = 1.0 / (y - horizon + 12);
@@ -392,16 +424,62 @@ void trone_tree(IndexedImage& layer) {
 
 // ---- The arena -------------------------------------------------------------
 
+// One spectator, head and shoulders, standing with its feet at `base`.
+void spectator(IndexedImage& s, int x, int base, int tunic, int hair) {
+  fill_rect(s, x, base - 3, 6, 3, tunic);  // shoulders, rounded at the top
+  fill_rect(s, x + 1, base - 4, 4, 1, tunic);
+  fill_rect(s, x + 2, base - 7, 3, 3, f::skin);  // the head, its hair on top
+  fill_rect(s, x + 2, base - 8, 3, 1, hair);
+  s.put(x + 5, base - 3, f::black);  // the shoulder in shade
+}
+
+// The stands: tiers of spectators behind stone benches, the back tiers
+// first, every other tier shifted by half a seat.
 void crowd(IndexedImage& s, int top, int bottom) {
-  static constexpr int looks[] = {f::skin, f::leather, f::gold, f::fighter_a, f::fighter_b, f::white, f::steel};
+  static constexpr int tunics[] = {f::fighter_a, f::fighter_b, f::gold, f::white, f::steel, f::leather, f::blood};
+  static constexpr int hairs[] = {f::leather, f::black, f::gold, f::leather, f::skin};
   fill_rect(s, 0, top, 320, bottom - top, deep);
-  for (int row = top; row < bottom - 4; row += 8) {
-    fill_rect(s, 0, row + 7, 320, 1, f::black);
-    for (int x = (row / 8) % 2 * 3; x < 320; x += 6) {
-      const int look = looks[noise(x, row, 50) % 7];
-      fill_rect(s, x, row + 3, 5, 4, look);
-      fill_rect(s, x + 1, row, 3, 3, noise(x, row, 51) < 200 ? f::skin : f::leather);
+  for (int tier = 0, y = top; y + 9 <= bottom; ++tier, y += 9) {
+    for (int x = -3 + (tier % 2) * 4; x < 320; x += 8) {
+      if (noise(x, tier, 50) < 24) continue;  // an empty seat
+      spectator(s, x + noise(x, tier, 51) % 2, y + 7, tunics[noise(x, tier, 52) % 7], hairs[noise(x, tier, 53) % 5]);
     }
+    fill_rect(s, 0, y + 7, 320, 1, middle);  // the bench in front of them
+    fill_rect(s, 0, y + 8, 320, 1, f::black);
+  }
+}
+
+// A gateway under the stands whose opening is the end game's patch: open,
+// a dark passage under the raised portcullis; shut, the patch is its door of
+// dark timber, hung on the pins and barred in the brackets of its jambs.
+void gateway(IndexedImage& s, bool right) {
+  const int x0 = right ? right_patch_x : left_patch_x;
+  const int outer = right ? x0 + patch_width - 8 : x0;  // the lower side of the stepped lintel
+  fill_rect(s, x0 - 5, patch_top - 5, patch_width + 10, patch_bottom - patch_top + 5, f::black);
+  fill_rect(s, x0 - 4, patch_top - 4, patch_width + 8, patch_bottom - patch_top + 4, ground);
+  fill_rect(s, x0 - 4, patch_top - 4, patch_width + 8, 1, f::white);
+  for (int y = patch_top + 4; y < patch_bottom; y += 8) {  // joints of the dressed stone
+    fill_rect(s, x0 - 4, y, 4, 1, middle);
+    fill_rect(s, x0 + patch_width, y, 4, 1, middle);
+  }
+  fill_rect(s, outer, patch_top, 8, 8, ground);  // the lintel's step, a corbel stone
+  fill_rect(s, outer, patch_top + 7, 8, 1, middle);
+  fill_patch_shape(s, right, f::black);                  // the passage
+  for (int y = patch_bottom - 6; y < patch_bottom; ++y)  // daylight at its far end
+    for (int x = x0 + 6; x < x0 + patch_width - 6; ++x)
+      if (dither(x, y, (y - patch_bottom + 7) * 2)) s.at(x, y) = std::uint8_t(deep);
+  for (int x = x0; x < x0 + patch_width; ++x) {  // the raised portcullis, its spikes showing
+    const int top = in_patch(right, x, patch_top) ? patch_top : patch_top + 8;
+    s.at(x, top + 1) = f::steel;
+    if ((x - x0) % 4 == 1) {
+      fill_rect(s, x, top, 1, 4, f::steel);
+      s.at(x, top + 4) = f::white;
+    }
+  }
+  for (int side : {x0 - 2, x0 + patch_width}) {  // hinge pins and the bar's brackets
+    for (int y : {patch_top + 12, patch_bottom - 8}) fill_rect(s, side, y, 2, 2, f::black);
+    fill_rect(s, side, patch_top + 17, 2, 4, f::steel);
+    fill_rect(s, side + (side < x0 ? 0 : 1), patch_top + 18, 1, 2, f::black);
   }
 }
 
@@ -415,13 +493,7 @@ void arene_backdrop(IndexedImage& s) {
     for (int x = 0; x < 320; ++x)
       s.at(x, y) = std::uint8_t(((y - 64) % 10 == 9 || (x + ((y - 64) / 10) * 8) % 16 == 0) ? deep : middle);
   fill_rect(s, 0, 64, 320, 2, light);
-  for (bool right : {false, true}) {
-    fill_patch_shape(s, right, f::patch);
-    const int x0 = right ? right_patch_x : left_patch_x;
-    fill_rect(s, x0 + 3, patch_top + 11, patch_width - 6, patch_bottom - patch_top - 11, f::black);
-    for (int x = x0 + 4; x < x0 + patch_width - 4; x += 4) fill_rect(s, x, patch_top + 11, 1, 9, f::steel);
-    fill_rect(s, x0 + 3, patch_top + 19, patch_width - 6, 1, f::steel);
-  }
+  for (bool right : {false, true}) gateway(s, right);
   for (int y = patch_bottom; y < horizon; ++y)  // the arena wall
     for (int x = 0; x < 320; ++x)
       s.at(x, y) = std::uint8_t(y < patch_bottom + 2 ? light : (dither(x, y, 5) ? f::leather : deep));

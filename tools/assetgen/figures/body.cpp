@@ -93,12 +93,16 @@ Skeleton pose_skeleton(const Build& b, const Pose& p) {
 }
 
 // A sword from its pommel, crossguard and point: a leather grip, gold pommel
-// and guard, a steel blade narrowing to the point.
+// and guard, a steel blade narrowing to the point. The blade is too narrow
+// for a shaded side: a checker of shade along it would read as a saw's teeth,
+// so it is plain steel with its lit edge.
 Layer sword_parts(Vec pommel, Vec guard, Vec tip) {
   const Vec dir = (tip - guard).unit(), across{-dir.y, dir.x};
+  Paint blade = paint_of(fight::steel);
+  blade.shade = fight::steel;
   return {{Capsule{pommel, guard, 1.0, 1.0}, paint_of(fight::leather)},
           {Capsule{pommel, pommel, 1.2, 1.2}, paint_of(fight::gold)},
-          {Capsule{guard, tip, 1.15, 0.25}, paint_of(fight::steel)},
+          {Capsule{guard, tip, 1.15, 0.25}, blade},
           {Capsule{guard - across * 2.6, guard + across * 2.6, 0.9, 0.9}, paint_of(fight::gold)}};
 }
 
@@ -171,7 +175,10 @@ class Head {
         double f = dx * c_ + std::sqrt(inside) * s_;
         double forward = f * ff_ + dy * fy_;
         double up = f * uf_ + dy * uy_;
-        canvas.pixel(x, y, colour_at(look, forward / R, up / R));
+        std::uint8_t colour = colour_at(look, forward / R, up / R);
+        const bool jaw = up < -0.25 * R && forward > -0.35 * R;
+        if (look.beard == Beard::stubble && jaw && ((x + y) & 1)) colour = look.skin;
+        canvas.pixel(x, y, colour);
       }
     for (double side : {1.0, -1.0}) {
       if (depth(0.55 * R, 0.05 * R, side * 0.45 * R) < -0.1) continue;
@@ -276,14 +283,21 @@ class FigureDrawer {
     std::uint8_t sleeve =
         look_.clothes == Clothes::tunic || look_.clothes == Clothes::loincloth ? look_.skin : look_.garment;
     layer.parts.push_back(capsule(s_.shoulder[side], s_.elbow[side], b_.arm_radius + 0.4, b_.arm_radius, sleeve, dark));
-    layer.parts.push_back(capsule(s_.elbow[side], s_.wrist[side], b_.arm_radius, b_.arm_radius - 0.3,
-                                  look_.clothes == Clothes::robe ? look_.garment : look_.skin, dark));
+    // Bare forearms and hands are lit as the face is: on limbs this thin
+    // the shade's checker would make them darker than the face.
+    const double bare = -0.6;
+    if (look_.clothes == Clothes::robe)
+      layer.parts.push_back(
+          capsule(s_.elbow[side], s_.wrist[side], b_.arm_radius, b_.arm_radius - 0.3, look_.garment, dark));
+    else
+      layer.parts.push_back(
+          capsule(s_.elbow[side], s_.wrist[side], b_.arm_radius, b_.arm_radius - 0.3, look_.skin, bare));
     if (look_.bracers != look_.skin) {
       P3 bracer_top = s_.elbow[side] + (s_.wrist[side] - s_.elbow[side]) * 0.4;
       layer.parts.push_back(
           capsule(bracer_top, s_.wrist[side], b_.arm_radius + 0.2, b_.arm_radius, look_.bracers, dark));
     }
-    layer.parts.push_back(capsule(hand, hand, 1.8, 1.8, look_.skin, dark));
+    layer.parts.push_back(capsule(hand, hand, 1.8, 1.8, look_.skin, bare));
     layers_.push_back(std::move(layer));
   }
 

@@ -30,7 +30,7 @@ struct Build {
 
 enum class Clothes { tunic, robe, dress, loincloth };
 enum class HeadKind { warrior, hooded, maiden, goblin };
-enum class Beard { none, trimmed, long_flowing };  // in the hair's colour
+enum class Beard { none, stubble, trimmed, long_flowing };  // in the hair's colour; stubble in a checker
 
 // What a figure wears, in the fight's colours.
 struct Look {

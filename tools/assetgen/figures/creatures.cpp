@@ -23,9 +23,11 @@ IndexedImage draw_posed(int width, int height, const Build& build, const Look& l
 
 std::vector<NamedPicture> severed_head_pictures() {
   // One head serves both warriors: their hair, without the coloured band that
-  // tells them apart, which the blow has cut away.
+  // tells them apart, which the blow has cut away, and a jaw dark with
+  // stubble that could be the one's unshaven chin or the other's beard.
   Look look = warrior_look('A');
   look.band = look.skin;
+  look.beard = Beard::stubble;
   std::vector<NamedPicture> pictures;
   for (int phase = 1; phase <= 6; ++phase) {
     // It turns a sixth of a circle per picture; the cut neck shows red.

@@ -1,5 +1,8 @@
 #include "portrait.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "../fight_colours.h"
 #include "body.h"
 #include "warrior.h"
@@ -53,6 +56,27 @@ void paint_face(Canvas& canvas, const Look& look) {
   for (int x = 24; x <= 26; ++x) canvas.pixel(x, eyes + 7, mouth);
 }
 
+// The portrait stands in a round-headed frame, inset from the picture's
+// edges, so that it keeps clear of the screen's edge and of the caption
+// under it: outside the frame the picture is black.
+void cameo_frame(Canvas& canvas, std::uint8_t rim) {
+  constexpr double left = 2, right = 38, top = 2, bottom = 68, radius = (right - left) / 2;
+  IndexedImage& image = canvas.image();
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const double px = x + 0.5, py = y + 0.5, cx = left + radius, spring = top + radius;
+      // how far inside the frame's edge the pixel lies
+      double in = std::min({px - left, right - px, bottom - py});
+      if (py < spring) in = std::min(in, radius - std::hypot(px - cx, py - spring));
+      if (in < 0)
+        image.at(x, y) = fight::black;
+      else if (in < 1)
+        image.at(x, y) = rim;
+      else if (in < 2)
+        image.at(x, y) = fight::black;
+    }
+}
+
 }  // namespace
 
 IndexedImage warrior_portrait(char fighter) {
@@ -75,13 +99,17 @@ IndexedImage warrior_portrait(char fighter) {
   canvas.draw({{Capsule{{15.5, 24.5}, {15.5, 27}, 1.5, 1.5}, ear}});
   paint_face(canvas, look);
   // The sword held upright before the body, as in the fighting stance: a
-  // plain steel blade lit along its edge toward the light.
+  // plain steel blade lit along its edge toward the light, the fist round its
+  // grip under the guard.
   Paint blade = paint_of(fight::steel);
   blade.shade = blade.light = fight::steel;
-  canvas.draw({{Polygon{{{33.4, 61}, {36.6, 61}, {36.6, 10}, {35, 4.5}, {33.4, 10}}}, blade}});
-  for (int y = 9; y < 60; ++y) canvas.pixel(35, y, fight::white);
-  canvas.draw({limb({31, 62}, {39, 62}, 1.2, 1.2, look.trim), limb({35, 63}, {35, 72}, 1.1, 1.1, fight::leather)});
-  canvas.draw({limb({35, 67}, {35, 67}, 3.2, 3.2, look.skin), limb({35, 71}, {35, 74}, 3.6, 3.6, look.bracers)});
+  canvas.draw({{Polygon{{{33.4, 56}, {36.6, 56}, {36.6, 10}, {35, 4.5}, {33.4, 10}}}, blade}});
+  for (int y = 9; y < 55; ++y) canvas.pixel(35, y, fight::white);
+  canvas.draw({limb({31, 57}, {39, 57}, 1.2, 1.2, look.trim), limb({35, 58}, {35, 67}, 1.1, 1.1, fight::leather)});
+  canvas.draw(
+      {limb({36, 64}, {30, 72}, 2.6, 2.8, look.skin, -0.6), limb({33, 61.5}, {37, 61.5}, 2.6, 2.6, look.skin, -0.6)});
+  for (int x : {34, 36}) canvas.pixel(x, 61, fight::leather);  // the fingers
+  cameo_frame(canvas, look.trim);
   return fighter == 'A' ? canvas.image() : mirrored(canvas.image());
 }
 

@@ -206,9 +206,10 @@ Look warrior_look(char fighter) {
 
 // The web spin's blur: a crescent swept round the body at waist height, seen
 // a little from above. Its outer edge is the path of the point, a bright
-// line; it is widest just behind the blade and tapers to a thread as it
-// trails away, its last stretch broken into specks. The far half passes
-// behind the figure, the near half in front of it.
+// line; it is widest just behind the blade and tapers to an unbroken thread
+// as it trails away, ending before the point's path would leave the picture
+// (so no edge of it is cut flat). The far half passes behind the figure, the
+// near half in front of it.
 void draw_web(Canvas& canvas, Vec centre, Vec blade_tip, double trail) {
   constexpr double flatten = 0.3, widest = 11, degrees = 180 / 3.14159265358979;
   auto angle_of = [&](double dx, double dy) { return std::atan2(dx, -dy / flatten) * degrees; };
@@ -216,18 +217,26 @@ void draw_web(Canvas& canvas, Vec centre, Vec blade_tip, double trail) {
   const double blade = angle_of(to_tip.x, to_tip.y);
   // The point's path, as far out as the blade reaches and the picture allows.
   const double outer = std::min(std::hypot(to_tip.x, to_tip.y / flatten), canvas.image().width - 1 - centre.x);
+  double reach = trail;
+  for (double behind = 0; behind < trail; ++behind) {
+    const double path_x = centre.x + outer * std::sin((blade - behind) / degrees);
+    if (path_x < 1 || path_x > canvas.image().width - 2) {
+      reach = behind;
+      break;
+    }
+  }
   for (int y = 0; y < canvas.image().height; ++y)
     for (int x = 0; x < canvas.image().width; ++x) {
       const double dx = x + 0.5 - centre.x, dy = y + 0.5 - centre.y;
       const double behind = std::fmod(angle_of(dx, dy) - blade + 720, 360);  // degrees behind the blade
-      if (behind > trail) continue;
-      const double fresh = 1 - behind / trail;
+      if (behind > reach) continue;
+      const double fresh = 1 - behind / reach;
       const double depth_in = outer - std::hypot(dx, dy / flatten);  // in from the point's path
       const double width = std::max(1.2, widest * fresh);
       if (depth_in < 0 || depth_in > width) continue;
       if (canvas.covered(x, y) && dy < 0) continue;
-      const bool soft = depth_in > width - 1.5 || fresh < 0.3;
-      if (soft && !paint::dither(x, y, fresh < 0.3 ? int(fresh * 40) : 8)) continue;
+      const bool soft = width > 3 && depth_in > width - 1.5;
+      if (soft && !paint::dither(x, y, 8)) continue;
       canvas.pixel(x, y, depth_in < 1.6 && fresh > 0.2 ? fight::white : fight::steel);
     }
 }
