@@ -218,7 +218,7 @@ void move_severed_head(World& w, Platform& p) {
   if (!head_shown(w)) return;
   EffectsState& fx = w.effects;
   if (!fx.goblin_phase) {
-    fx.head_x = 8 * (fx.head_column - 1);
+    fx.head_x = platform::cell_left(fx.head_column);
     w.media.shadow_image = p.load_image(assets::head_shadow);  // drawn again in the goblin scene
     return;
   }

@@ -1,5 +1,5 @@
 // The game in a real window: SDL2 for the window, keyboard, gamepads and
-// timing, SDL_image for pictures, SDL_mixer for sound.
+// timing, SDL_mixer for sound (pictures are read by the decoder folder).
 //
 // Threads: the thread that makes the SdlPlatform is the main thread; `run`
 // plays the game on a thread of its own while the main thread polls events,
