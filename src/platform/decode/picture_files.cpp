@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_bytes.h"
+
 namespace platform {
 namespace {
 
@@ -25,12 +27,6 @@ Colour argb(std::uint8_t alpha, std::uint8_t red, std::uint8_t green, std::uint8
   return Colour(alpha) << 24 | Colour(red) << 16 | Colour(green) << 8 | blue;
 }
 
-std::uint32_t little_endian(std::span<const std::uint8_t> bytes, std::size_t at, int size) {
-  std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[at + i];
-  return value;
-}
-
 std::uint32_t big_endian_32(std::span<const std::uint8_t> bytes, std::size_t at) {
   std::uint32_t value = 0;
   for (int i = 0; i < 4; ++i) value = value << 8 | bytes[at + i];
@@ -38,9 +34,7 @@ std::uint32_t big_endian_32(std::span<const std::uint8_t> bytes, std::size_t at)
 }
 
 bool starts_with(std::span<const std::uint8_t> bytes, std::string_view magic) {
-  const auto same = [](char m, std::uint8_t b) { return std::uint8_t(m) == b; };
-  return bytes.size() >= magic.size() &&
-         std::equal(magic.begin(), magic.end(), bytes.begin(), same);
+  return holds_at(bytes, 0, magic);
 }
 
 bool within_bounds(std::int64_t width, std::int64_t height) {
@@ -68,8 +62,8 @@ std::optional<PictureHeader> gif_header(std::span<const std::uint8_t> bytes) {
   constexpr std::size_t screen_descriptor_end = 13, picture_descriptor_size = 10;
   if (bytes.size() < screen_descriptor_end) return std::nullopt;
   PictureHeader header{.format = PictureFormat::gif,
-                       .width = little_endian(bytes, 6, 2),
-                       .height = little_endian(bytes, 8, 2)};
+                       .width = std::int64_t(little_endian(bytes, 6, 2)),
+                       .height = std::int64_t(little_endian(bytes, 8, 2))};
   bool picture_seen = false;
   std::size_t at = screen_descriptor_end + 3 * std::size_t(gif_colour_table_size(bytes[10]));
   while (at < bytes.size() && bytes[at] != trailer) {
@@ -128,22 +122,6 @@ std::optional<PictureHeader> bmp_header(std::span<const std::uint8_t> bytes) {
   }
   if (header.width <= 0 || header.height == 0) return std::nullopt;
   return header;
-}
-
-// The whole file, unless it is larger than any picture within the bounds
-// can need.
-std::optional<std::vector<std::uint8_t>> read_bounded(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes;
-  std::array<char, 1 << 16> chunk;
-  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
-    const std::size_t count = std::size_t(in.gcount());
-    if (bytes.size() + count > largest_picture_file_bytes) return std::nullopt;
-    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
-  }
-  if (in.bad()) return std::nullopt;
-  return bytes;
 }
 
 // GIF through giflib, which hands over the first picture's colour table as
@@ -406,7 +384,7 @@ std::optional<PictureHeader> read_picture_header(std::span<const std::uint8_t> b
 
 bool decode_picture_file(const std::string& file, DecodedPicture& out) {
   out = DecodedPicture{};
-  const auto bytes = read_bounded(file);
+  const auto bytes = read_bounded(file, largest_picture_file_bytes);
   if (!bytes) return false;
   const auto header = read_picture_header(*bytes);
   if (!header || !within_bounds(header->width, header->height)) return false;

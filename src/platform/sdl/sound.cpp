@@ -4,9 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <string_view>
+
+#include "platform/file_bytes.h"
 
 namespace platform::sdl {
 namespace {
@@ -14,18 +14,6 @@ namespace {
 constexpr int effect_channel = 0;
 constexpr int channel_count = 256;
 constexpr SoundHandle first_clip_handle = 2;
-
-std::uint64_t little_endian(std::span<const std::uint8_t> bytes, std::size_t at, int size) {
-  std::uint64_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[at + i];
-  return value;
-}
-
-bool holds_at(std::span<const std::uint8_t> bytes, std::size_t at, std::string_view text) {
-  return at <= bytes.size() && bytes.size() - at >= text.size() &&
-         std::equal(text.begin(), text.end(), bytes.begin() + std::ptrdiff_t(at),
-                    [](char t, std::uint8_t b) { return std::uint8_t(t) == b; });
-}
 
 // Frames at `rate` once resampled to the mixer's rate and format.
 std::optional<std::uint64_t> mixed_bytes(std::uint64_t frames, std::uint64_t rate) {
@@ -79,17 +67,6 @@ std::optional<std::uint64_t> ogg_mixed_bytes(std::span<const std::uint8_t> bytes
   return std::nullopt;
 }
 
-std::optional<std::vector<std::uint8_t>> read_sound_file(const std::string& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0 || std::uint64_t(size) > largest_sound_file_bytes) return std::nullopt;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-  return bytes;
-}
-
 }  // namespace
 
 std::optional<std::uint64_t> mixed_sound_bytes(std::span<const std::uint8_t> file) {
@@ -99,7 +76,7 @@ std::optional<std::uint64_t> mixed_sound_bytes(std::span<const std::uint8_t> fil
 }
 
 Mix_Chunk* load_sound(const std::string& file) {
-  const auto bytes = read_sound_file(file);
+  const auto bytes = read_bounded(file, largest_sound_file_bytes);
   if (!bytes) return nullptr;
   const auto mixed = mixed_sound_bytes(*bytes);
   if (!mixed || *mixed > largest_mixed_sound_bytes) return nullptr;
