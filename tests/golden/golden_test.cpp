@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -21,20 +20,19 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "frontend/program.h"
 #include "game/frame.h"
 #include "hash_tracing_platform.h"
+#include "trace_difference.h"
 
 namespace {
 
 using game::Point;
 using game::Posture;
 using game::World;
-using Lines = std::vector<std::string>;
+using golden::Lines;
 
 // Records set after a one-player round's set-up, before its first frame.
 using Arrange = std::function<void(World&)>;
@@ -117,88 +115,10 @@ Lines play(const Recording& recording) {
   return p.trace_lines();
 }
 
-// How a replay differs from its recording, for a person to read: the first
-// line that differs with the lines around it, and how many lines of each kind
-// only one side has. The lines from the first difference on are counted as
-// bags, so one inserted sound counts as one sound, not as every line after it.
-enum class Kind { game, shown, sound, other };
-constexpr std::array<std::string_view, 4> kind_names = {"game lines", "shown hashes", "sounds",
-                                                        "other"};
-
-Kind kind_of(std::string_view line) {
-  const std::string_view word = line.substr(0, line.find(' '));
-  if (word == "shown") return Kind::shown;
-  if (word == "sound" || word == "loop" || word == "stop") return Kind::sound;
-  if (word == "frame" || word == "round" || word == "screen" || word == "error" || word == "exit")
-    return Kind::game;
-  return Kind::other;
-}
-
-struct Difference {
-  std::size_t first = 0;  // the first line that differs, from 0; none when the same
-  std::array<std::size_t, 4> recorded_only{}, replayed_only{};
-  static constexpr std::size_t none = std::size_t(-1);
-};
-
-Difference difference(const Lines& recorded, const Lines& replayed) {
-  Difference d;
-  const auto [r, p] =
-      std::mismatch(recorded.begin(), recorded.end(), replayed.begin(), replayed.end());
-  d.first = static_cast<std::size_t>(r - recorded.begin());
-  if (r == recorded.end() && p == replayed.end()) d.first = Difference::none;
-  std::unordered_map<std::string_view, long> count;
-  for (auto line = r; line != recorded.end(); ++line) ++count[*line];
-  for (auto line = p; line != replayed.end(); ++line) --count[*line];
-  for (const auto& [line, n] : count) {
-    auto& side = n > 0 ? d.recorded_only : d.replayed_only;
-    side[static_cast<std::size_t>(kind_of(line))] += static_cast<std::size_t>(std::labs(n));
-  }
-  return d;
-}
-
-// One line per recording: new, unchanged, or where it starts to differ and
-// the counts of lines only the recording (-) or only the replay (+) has.
-std::string summary(const std::string& name, const Lines& recorded, const Lines& replayed) {
-  const Difference d = difference(recorded, replayed);
-  std::ostringstream out;
-  out << name << ": ";
-  if (recorded.empty()) {
-    out << "new, " << replayed.size() << " lines";
-    return out.str();
-  }
-  if (d.first == Difference::none) {
-    out << "unchanged, " << recorded.size() << " lines";
-    return out.str();
-  }
-  out << "differs from line " << d.first + 1 << " (" << recorded.size() << " lines recorded, "
-      << replayed.size() << " replayed):";
-  for (std::size_t kind = 0; kind < kind_names.size(); ++kind)
-    out << " " << kind_names[kind] << " -" << d.recorded_only[kind] << " +" << d.replayed_only[kind]
-        << (kind + 1 < kind_names.size() ? "," : "");
-  return out.str();
-}
-
-// The first difference with three shared lines before it and three of each
-// side from it on.
-std::string first_difference(const Lines& recorded, const Lines& replayed) {
-  const std::size_t first = difference(recorded, replayed).first;
-  std::ostringstream out;
-  const auto show = [&](const Lines& lines, std::size_t from, std::size_t to, const char* mark) {
-    for (std::size_t i = from; i < std::min(to, lines.size()); ++i)
-      out << "  " << mark << " " << i + 1 << ": " << lines[i] << "\n";
-    if (to > lines.size() && from <= lines.size()) out << "  " << mark << " (the end)\n";
-  };
-  show(recorded, first < 3 ? 0 : first - 3, first, " ");
-  show(recorded, first, first + 3, "-");
-  show(replayed, first, first + 3, "+");
-  return out.str();
-}
-
-// Fails when the replay differs, showing where and summing up how.
+// Fails when the replay differs, showing where and how.
 void expect_same_lines(const std::string& name, const Lines& recorded, const Lines& replayed) {
   if (recorded == replayed) return;
-  ADD_FAILURE() << summary(name, recorded, replayed) << "\n"
-                << first_difference(recorded, replayed);
+  ADD_FAILURE() << golden::report(name, recorded, replayed);
 }
 
 bool recording_anew() { return std::getenv("KORVALEN_RECORD_GOLDEN") != nullptr; }
@@ -211,7 +131,7 @@ TEST_P(Golden, ReplaysAsRecorded) {
   const std::string trace_file = file_of(recording, ".trace");
   const Lines recorded = lines_of(read_file(trace_file));
   if (recording_anew()) {
-    std::cout << summary(recording.name, recorded, got) << std::endl;
+    std::cout << golden::report(recording.name, recorded, got) << std::endl;
     std::ofstream out(trace_file, std::ios::binary);
     for (const std::string& line : got) out << line << '\n';
     ASSERT_TRUE(out.good()) << "cannot write " << trace_file;
@@ -242,41 +162,6 @@ TEST(GoldenRunner, HashesPrintTheRecordedTrace) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
   expect_same_lines(front_end.name, lines_of(read_file(file_of(front_end, ".trace"))),
                     lines_of(output));
-}
-
-// A replay that differs is summed up by what changed, not by every line after
-// the first difference.
-TEST(GoldenDifference, SumsUpTheLinesOfEachKindOnlyOneSideHas) {
-  const Lines recorded = {"round plaine vs level 0 timer 60",
-                          "frame 2 A debout",
-                          "shown 10 1",
-                          "sound PC/sound/epee.ogg",
-                          "frame 3 A debout",
-                          "shown 20 2",
-                          "exit 0"};
-  const auto with = [&recorded](std::size_t at, std::size_t erased, Lines inserted) {
-    Lines lines = recorded;
-    lines.erase(lines.begin() + at, lines.begin() + at + erased);
-    lines.insert(lines.begin() + at, inserted.begin(), inserted.end());
-    return lines;
-  };
-  const struct {
-    const char* what;
-    Lines replayed;
-    const char* expected;
-  } cases[] = {
-      {"the same", recorded, "r: unchanged, 7 lines"},
-      {"a frame changed", with(4, 1, {"frame 3 A saute"}),
-       "r: differs from line 5 (7 lines recorded, 7 replayed): game lines -1 +1, shown hashes -0 "
-       "+0, sounds -0 +0, other -0 +0"},
-      {"a sound more", with(4, 0, {"sound PC/sound/cling.ogg"}),
-       "r: differs from line 5 (7 lines recorded, 8 replayed): game lines -0 +0, shown hashes -0 "
-       "+0, sounds -0 +1, other -0 +0"},
-      {"ended early", with(5, 2, {}),
-       "r: differs from line 6 (7 lines recorded, 5 replayed): game lines -1 +0, shown hashes -1 "
-       "+0, sounds -0 +0, other -0 +0"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(summary("r", recorded, c.replayed), c.expected) << c.what;
 }
 
 // The postures a fighter can take that no recorded frame can show, and why.
