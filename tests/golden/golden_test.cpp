@@ -9,22 +9,30 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "fighter/side.h"
 #include "frontend/program.h"
 #include "game/frame.h"
 #include "hash_tracing_platform.h"
+#include "model/assets.h"
+#include "model/zones.h"
 #include "trace_difference.h"
 
 namespace {
@@ -222,6 +230,133 @@ TEST(GoldenCoverage, EveryPostureEitherFighterCanTakeIsRecorded) {
     EXPECT_EQ(missing, "") << "fighter " << fighter << " takes postures no recording shows";
     EXPECT_EQ(unexpected, "") << "fighter " << fighter << " shows postures listed as unseen";
   }
+}
+
+// ---- What became of the blows that landed ------------------------------------
+
+// What a landed blow does to the fighter it meets, as the trace shows it.
+enum class Outcome { wound, head_parry, body_parry, knock_down, death, beheading };
+constexpr std::array<std::string_view, 6> outcome_names = {
+    "wound", "head-guard parry", "body-guard parry", "knock-down", "death", "beheading"};
+
+// The fields of a fighter in a recorded frame that show what a blow did.
+struct FighterShown {
+  Posture posture = Posture::none;
+  int column = 0, weapon_row = 0, weapon_col = 0, energy = 0;
+};
+
+// A recorded frame: the facing, fighters A and B, and whether the blades'
+// clang was heard since the frame before.
+struct FrameShown {
+  bool mirrored = false;  // the facing "inverse"
+  std::array<FighterShown, 2> fighters;
+  bool clang = false;
+};
+
+Posture posture_named(std::string_view name) {
+  const auto found = std::find(game::Posture_names.begin(), game::Posture_names.end(), name);
+  return static_cast<Posture>(found - game::Posture_names.begin());  // none when unknown
+}
+
+// A frame line's words: "frame <clock> <facing> <timer> A <posture>
+// <frame_name> <column> <weapon_row> <weapon_col> <energy> ..., B the same".
+FighterShown fighter_in(const std::vector<std::string>& words, std::size_t mark) {
+  return {posture_named(words[mark + 1]), std::stoi(words[mark + 3]), std::stoi(words[mark + 4]),
+          std::stoi(words[mark + 5]), std::stoi(words[mark + 6])};
+}
+
+// The fights of a trace, one a round, frame by frame.
+std::vector<std::vector<FrameShown>> fights_in(const Lines& trace) {
+  std::vector<std::vector<FrameShown>> fights;
+  bool clang = false;
+  for (const std::string& line : trace) {
+    if (line == std::string("sound ") + assets::blades_clash) clang = true;
+    if (line.starts_with("round ")) fights.emplace_back();
+    if (!line.starts_with("frame ") || fights.empty()) continue;
+    std::istringstream in(line);
+    const std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
+    fights.back().push_back({words[2] == game::name(game::Facing::inverse),
+                             {fighter_in(words, 4), fighter_in(words, 13)},
+                             std::exchange(clang, false)});
+  }
+  return fights;
+}
+
+// The postures a landed blow leaves the fighter in, named for fighter A in the
+// facing "normal"; the decisions before them ("touche", "tombe") last less
+// than a frame, and a wound in the recoil starts it again, an energy block less.
+constexpr std::pair<Outcome, Posture> outcome_postures[] = {
+    {Outcome::wound, Posture::touche1},
+    {Outcome::knock_down, Posture::tombe1},
+    {Outcome::death, Posture::mort},
+    {Outcome::beheading, Posture::mortdecap},
+};
+
+// A parry leaves the guard as it was: the body guard's is heard as the clang
+// (the only other clang, two blades crossing, needs both fighters in a chop);
+// the head guard's is silent, and shows only as the opponent's weapon point on
+// the head row at or past the held guard's front edge, on the frame of the
+// strike, with the guard still held on the next frame (fighter A feels B's
+// blow then).
+bool head_parried(const std::vector<FrameShown>& fight, std::size_t i, fighter::Side side) {
+  if (i + 1 >= fight.size()) return false;
+  const std::size_t defender = side.is_a() ? 0 : 1;
+  const FighterShown& guard = fight[i].fighters[defender];
+  const FighterShown& attacker = fight[i].fighters[1 - defender];
+  const Posture held = side.posture(Posture::protegeH);
+  if (guard.posture != held || fight[i + 1].fighters[defender].posture != held) return false;
+  const bool in_order =
+      (fight[i].fighters[1].column > fight[i].fighters[0].column) != side.mirrored;
+  const int edge = guard.column + side.front_offset();
+  const bool reached =
+      side.faces_right() ? attacker.weapon_col <= edge : attacker.weapon_col >= edge;
+  return in_order && attacker.weapon_row == game::rows::head && reached;
+}
+
+// What became of a blow on the fighter on that side in frame i, if one landed.
+std::optional<Outcome> outcome_at(const std::vector<FrameShown>& fight, std::size_t i,
+                                  fighter::Side side) {
+  const std::size_t who = side.is_a() ? 0 : 1;
+  const FighterShown& now = fight[i].fighters[who];
+  for (const auto& [outcome, plain] : outcome_postures) {
+    if (now.posture != side.posture(plain)) continue;
+    const bool entered = i == 0 || fight[i - 1].fighters[who].posture != now.posture ||
+                         fight[i - 1].fighters[who].energy > now.energy;
+    if (entered) return outcome;
+  }
+  if (fight[i].clang && now.posture == side.posture(Posture::protegeD)) return Outcome::body_parry;
+  if (head_parried(fight, i, side)) return Outcome::head_parry;
+  return std::nullopt;
+}
+
+// Every outcome of a blow befalls each fighter in each facing in some
+// recording, so that a change to any of them shows in a trace. The outcomes
+// are read from what the trace already shows: the postures that follow a
+// blow, the clang of the body guard, the weapon point at the head guard.
+TEST(GoldenCoverage, EveryBlowOutcomeBefallsEachFighterInBothFacings) {
+  if (recording_anew()) GTEST_SKIP() << "the traces are being recorded";
+  std::map<std::pair<fighter::Who, bool>, std::set<Outcome>> reached;
+  for (const Recording& recording : recordings)
+    for (const auto& fight : fights_in(lines_of(read_file(file_of(recording, ".trace")))))
+      for (std::size_t i = 0; i < fight.size(); ++i)
+        for (fighter::Who who : {fighter::Who::a, fighter::Who::b}) {
+          const fighter::Side side{who, fight[i].mirrored};
+          if (const auto outcome = outcome_at(fight, i, side))
+            reached[{who, side.mirrored}].insert(*outcome);
+        }
+  for (fighter::Who who : {fighter::Who::a, fighter::Who::b})
+    for (bool mirrored : {false, true}) {
+      std::string seen, missing;
+      for (std::size_t o = 0; o < outcome_names.size(); ++o) {
+        std::string& list =
+            reached[{who, mirrored}].count(static_cast<Outcome>(o)) ? seen : missing;
+        list += (list.empty() ? "" : ", ") + std::string(outcome_names[o]);
+      }
+      const std::string defender = std::string(who == fighter::Who::a ? "A" : "B") +
+                                   " struck, facing " + (mirrored ? "inverse" : "normal");
+      std::cout << defender << ", reached: " << seen << "\n";
+      EXPECT_EQ(missing, "") << defender << ": no recording shows these outcomes";
+    }
 }
 
 }  // namespace
