@@ -129,14 +129,32 @@ std::string first_change(const Lines& recorded, const Lines& replayed, std::size
     return "the replay ends where the recording goes on with " + quoted(recorded[first]);
   const std::string& was = recorded[first];
   const std::string& now = replayed[first];
+  const Words was_words = words_of(was), now_words = words_of(now);
+  if (!was_words.empty() && !now_words.empty() && was_words[0] == now_words[0])
+    return changed_fields(was_words, now_words);
   if (first + 1 < replayed.size() && replayed[first + 1] == was)
     return "a line only the replay has: " + quoted(now);
   if (first + 1 < recorded.size() && recorded[first + 1] == now)
     return "a line only the recording has: " + quoted(was);
-  const Words was_words = words_of(was), now_words = words_of(now);
-  if (was_words.empty() || now_words.empty() || was_words[0] != now_words[0])
-    return quoted(was) + " -> " + quoted(now);
-  return changed_fields(was_words, now_words);
+  return "the recording has " + quoted(was) + ", the replay " + quoted(now);
+}
+
+// The first pair of frame lines, counted in order from the start, that differ,
+// told by their fields; empty when the frames are the same or when the first
+// differing line is that frame already.
+std::string first_frame_change(const Lines& recorded, const Lines& replayed, std::size_t first) {
+  const auto is_frame = [](const std::string& line) { return first_word(line) == "frame"; };
+  auto was = std::find_if(recorded.begin(), recorded.end(), is_frame);
+  auto now = std::find_if(replayed.begin(), replayed.end(), is_frame);
+  while (was != recorded.end() && now != replayed.end() && *was == *now) {
+    was = std::find_if(was + 1, recorded.end(), is_frame);
+    now = std::find_if(now + 1, replayed.end(), is_frame);
+  }
+  if (was == recorded.end() || now == replayed.end()) return "";
+  if (was - recorded.begin() == static_cast<long>(first) &&
+      now - replayed.begin() == static_cast<long>(first))
+    return "";
+  return changed_fields(words_of(*was), words_of(*now));
 }
 
 // ---- The frames both traces have ------------------------------------------------
@@ -298,6 +316,8 @@ std::string summary(const std::string& name, const Lines& recorded, const Lines&
     out << " " << kind_names[kind] << " -" << d.recorded_only[kind] << " +" << d.replayed_only[kind]
         << (kind + 1 < kind_names.size() ? "," : "");
   out << "\n  first: " << first_change(recorded, replayed, d.first);
+  const std::string frame = first_frame_change(recorded, replayed, d.first);
+  if (!frame.empty()) out << "\n  first frame that differs: " << frame;
   out << "\n  " << frame_fields(recorded, replayed);
   out << "\n  " << milestones_compared(recorded, replayed);
   const std::string joined = joined_again(recorded, replayed, d.first);

@@ -102,6 +102,17 @@ TEST(GoldenDifference, NamesWhatMovedAndWhereThePlayJoinsAgain) {
        "  frames both have (10): the same; frames only recorded 0, only replayed 0\n"
        "  round, screen and exit lines: all 4 unchanged\n"
        "  from replayed line 9 (recorded line 8) on, the replay equals the recording again"},
+      {"a sound more, and the frame it goes with changed",
+       {.weapon_at = 7, .sound_before = 7},
+       "r: differs from line 14 (26 lines recorded, 27 replayed): game lines -1 +1, shown hashes "
+       "-1 +1, sounds -0 +1, other -0 +0\n"
+       "  first: the recording has `frame 7 normal 60 A assis debout 7 14 7 12 0 non B debout "
+       "debout 26 14 30 12 0 non`, the replay `sound PC/sound/cling.ogg`\n"
+       "  first frame that differs: frame 7: B weapon_col 30 -> 34\n"
+       "  frames both have (10): differ in B weapon_col (1); frames only recorded 0, only "
+       "replayed 0\n"
+       "  round, screen and exit lines: all 4 unchanged\n"
+       "  from replayed line 17 (recorded line 16) on, the replay equals the recording again"},
       {"another stage",
        {.stage = "foret"},
        "r: differs from line 3 (26 lines recorded, 26 replayed): game lines -1 +1, shown hashes "
