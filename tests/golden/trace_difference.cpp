@@ -89,10 +89,12 @@ std::string field_name(std::string_view kind, std::size_t i) {
   const auto names = leading_fields.find(kind);
   if (names != leading_fields.end() && i < names->second.size() && !names->second[i].empty())
     return std::string(names->second[i]);
-  const std::size_t fighter = (i - first_fighter_word) / (fighter_fields.size() + 1);
-  const std::size_t field = (i - first_fighter_word) % (fighter_fields.size() + 1);
-  if (kind == "frame" && i > first_fighter_word && fighter < 2 && field > 0)
-    return std::string(fighter == 0 ? "A " : "B ") + std::string(fighter_fields[field - 1]);
+  if (kind == "frame" && i > first_fighter_word) {  // after each mark, its fighter's fields
+    const std::size_t fighter = (i - first_fighter_word) / (fighter_fields.size() + 1);
+    const std::size_t field = (i - first_fighter_word) % (fighter_fields.size() + 1);
+    if (fighter < 2 && field > 0)
+      return std::string(fighter == 0 ? "A " : "B ") + std::string(fighter_fields[field - 1]);
+  }
   return "word " + std::to_string(i + 1);
 }
 
@@ -129,13 +131,13 @@ std::string first_change(const Lines& recorded, const Lines& replayed, std::size
     return "the replay ends where the recording goes on with " + quoted(recorded[first]);
   const std::string& was = recorded[first];
   const std::string& now = replayed[first];
-  const Words was_words = words_of(was), now_words = words_of(now);
-  if (!was_words.empty() && !now_words.empty() && was_words[0] == now_words[0])
-    return changed_fields(was_words, now_words);
   if (first + 1 < replayed.size() && replayed[first + 1] == was)
     return "a line only the replay has: " + quoted(now);
   if (first + 1 < recorded.size() && recorded[first + 1] == now)
     return "a line only the recording has: " + quoted(was);
+  const Words was_words = words_of(was), now_words = words_of(now);
+  if (!was_words.empty() && !now_words.empty() && was_words[0] == now_words[0])
+    return changed_fields(was_words, now_words);
   return "the recording has " + quoted(was) + ", the replay " + quoted(now);
 }
 
