@@ -16,25 +16,31 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "fighter/side.h"
 #include "frontend/program.h"
 #include "game/frame.h"
 #include "hash_tracing_platform.h"
+#include "model/assets.h"
+#include "model/zones.h"
+#include "trace_difference.h"
 
 namespace {
 
 using game::Point;
 using game::Posture;
 using game::World;
-using Lines = std::vector<std::string>;
+using golden::Lines;
 
 // Records set after a one-player round's set-up, before its first frame.
 using Arrange = std::function<void(World&)>;
@@ -117,88 +123,10 @@ Lines play(const Recording& recording) {
   return p.trace_lines();
 }
 
-// How a replay differs from its recording, for a person to read: the first
-// line that differs with the lines around it, and how many lines of each kind
-// only one side has. The lines from the first difference on are counted as
-// bags, so one inserted sound counts as one sound, not as every line after it.
-enum class Kind { game, shown, sound, other };
-constexpr std::array<std::string_view, 4> kind_names = {"game lines", "shown hashes", "sounds",
-                                                        "other"};
-
-Kind kind_of(std::string_view line) {
-  const std::string_view word = line.substr(0, line.find(' '));
-  if (word == "shown") return Kind::shown;
-  if (word == "sound" || word == "loop" || word == "stop") return Kind::sound;
-  if (word == "frame" || word == "round" || word == "screen" || word == "error" || word == "exit")
-    return Kind::game;
-  return Kind::other;
-}
-
-struct Difference {
-  std::size_t first = 0;  // the first line that differs, from 0; none when the same
-  std::array<std::size_t, 4> recorded_only{}, replayed_only{};
-  static constexpr std::size_t none = std::size_t(-1);
-};
-
-Difference difference(const Lines& recorded, const Lines& replayed) {
-  Difference d;
-  const auto [r, p] =
-      std::mismatch(recorded.begin(), recorded.end(), replayed.begin(), replayed.end());
-  d.first = static_cast<std::size_t>(r - recorded.begin());
-  if (r == recorded.end() && p == replayed.end()) d.first = Difference::none;
-  std::unordered_map<std::string_view, long> count;
-  for (auto line = r; line != recorded.end(); ++line) ++count[*line];
-  for (auto line = p; line != replayed.end(); ++line) --count[*line];
-  for (const auto& [line, n] : count) {
-    auto& side = n > 0 ? d.recorded_only : d.replayed_only;
-    side[static_cast<std::size_t>(kind_of(line))] += static_cast<std::size_t>(std::labs(n));
-  }
-  return d;
-}
-
-// One line per recording: new, unchanged, or where it starts to differ and
-// the counts of lines only the recording (-) or only the replay (+) has.
-std::string summary(const std::string& name, const Lines& recorded, const Lines& replayed) {
-  const Difference d = difference(recorded, replayed);
-  std::ostringstream out;
-  out << name << ": ";
-  if (recorded.empty()) {
-    out << "new, " << replayed.size() << " lines";
-    return out.str();
-  }
-  if (d.first == Difference::none) {
-    out << "unchanged, " << recorded.size() << " lines";
-    return out.str();
-  }
-  out << "differs from line " << d.first + 1 << " (" << recorded.size() << " lines recorded, "
-      << replayed.size() << " replayed):";
-  for (std::size_t kind = 0; kind < kind_names.size(); ++kind)
-    out << " " << kind_names[kind] << " -" << d.recorded_only[kind] << " +" << d.replayed_only[kind]
-        << (kind + 1 < kind_names.size() ? "," : "");
-  return out.str();
-}
-
-// The first difference with three shared lines before it and three of each
-// side from it on.
-std::string first_difference(const Lines& recorded, const Lines& replayed) {
-  const std::size_t first = difference(recorded, replayed).first;
-  std::ostringstream out;
-  const auto show = [&](const Lines& lines, std::size_t from, std::size_t to, const char* mark) {
-    for (std::size_t i = from; i < std::min(to, lines.size()); ++i)
-      out << "  " << mark << " " << i + 1 << ": " << lines[i] << "\n";
-    if (to > lines.size() && from <= lines.size()) out << "  " << mark << " (the end)\n";
-  };
-  show(recorded, first < 3 ? 0 : first - 3, first, " ");
-  show(recorded, first, first + 3, "-");
-  show(replayed, first, first + 3, "+");
-  return out.str();
-}
-
-// Fails when the replay differs, showing where and summing up how.
+// Fails when the replay differs, showing where and how.
 void expect_same_lines(const std::string& name, const Lines& recorded, const Lines& replayed) {
   if (recorded == replayed) return;
-  ADD_FAILURE() << summary(name, recorded, replayed) << "\n"
-                << first_difference(recorded, replayed);
+  ADD_FAILURE() << golden::report(name, recorded, replayed);
 }
 
 bool recording_anew() { return std::getenv("KORVALEN_RECORD_GOLDEN") != nullptr; }
@@ -211,7 +139,7 @@ TEST_P(Golden, ReplaysAsRecorded) {
   const std::string trace_file = file_of(recording, ".trace");
   const Lines recorded = lines_of(read_file(trace_file));
   if (recording_anew()) {
-    std::cout << summary(recording.name, recorded, got) << std::endl;
+    std::cout << golden::report(recording.name, recorded, got) << std::endl;
     std::ofstream out(trace_file, std::ios::binary);
     for (const std::string& line : got) out << line << '\n';
     ASSERT_TRUE(out.good()) << "cannot write " << trace_file;
@@ -242,41 +170,6 @@ TEST(GoldenRunner, HashesPrintTheRecordedTrace) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
   expect_same_lines(front_end.name, lines_of(read_file(file_of(front_end, ".trace"))),
                     lines_of(output));
-}
-
-// A replay that differs is summed up by what changed, not by every line after
-// the first difference.
-TEST(GoldenDifference, SumsUpTheLinesOfEachKindOnlyOneSideHas) {
-  const Lines recorded = {"round plaine vs level 0 timer 60",
-                          "frame 2 A debout",
-                          "shown 10 1",
-                          "sound PC/sound/epee.ogg",
-                          "frame 3 A debout",
-                          "shown 20 2",
-                          "exit 0"};
-  const auto with = [&recorded](std::size_t at, std::size_t erased, Lines inserted) {
-    Lines lines = recorded;
-    lines.erase(lines.begin() + at, lines.begin() + at + erased);
-    lines.insert(lines.begin() + at, inserted.begin(), inserted.end());
-    return lines;
-  };
-  const struct {
-    const char* what;
-    Lines replayed;
-    const char* expected;
-  } cases[] = {
-      {"the same", recorded, "r: unchanged, 7 lines"},
-      {"a frame changed", with(4, 1, {"frame 3 A saute"}),
-       "r: differs from line 5 (7 lines recorded, 7 replayed): game lines -1 +1, shown hashes -0 "
-       "+0, sounds -0 +0, other -0 +0"},
-      {"a sound more", with(4, 0, {"sound PC/sound/cling.ogg"}),
-       "r: differs from line 5 (7 lines recorded, 8 replayed): game lines -0 +0, shown hashes -0 "
-       "+0, sounds -0 +1, other -0 +0"},
-      {"ended early", with(5, 2, {}),
-       "r: differs from line 6 (7 lines recorded, 5 replayed): game lines -1 +0, shown hashes -1 "
-       "+0, sounds -0 +0, other -0 +0"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(summary("r", recorded, c.replayed), c.expected) << c.what;
 }
 
 // The postures a fighter can take that no recorded frame can show, and why.
@@ -337,6 +230,133 @@ TEST(GoldenCoverage, EveryPostureEitherFighterCanTakeIsRecorded) {
     EXPECT_EQ(missing, "") << "fighter " << fighter << " takes postures no recording shows";
     EXPECT_EQ(unexpected, "") << "fighter " << fighter << " shows postures listed as unseen";
   }
+}
+
+// ---- What became of the blows that landed ------------------------------------
+
+// What a landed blow does to the fighter it meets, as the trace shows it.
+enum class Outcome { wound, head_parry, body_parry, knock_down, death, beheading };
+constexpr std::array<std::string_view, 6> outcome_names = {
+    "wound", "head-guard parry", "body-guard parry", "knock-down", "death", "beheading"};
+
+// The fields of a fighter in a recorded frame that show what a blow did.
+struct FighterShown {
+  Posture posture = Posture::none;
+  int column = 0, weapon_row = 0, weapon_col = 0, energy = 0;
+};
+
+// A recorded frame: the facing, fighters A and B, and whether the blades'
+// clang was heard since the frame before.
+struct FrameShown {
+  bool mirrored = false;  // the facing "inverse"
+  std::array<FighterShown, 2> fighters;
+  bool clang = false;
+};
+
+Posture posture_named(std::string_view name) {
+  const auto found = std::find(game::Posture_names.begin(), game::Posture_names.end(), name);
+  return static_cast<Posture>(found - game::Posture_names.begin());  // none when unknown
+}
+
+// A frame line's words: "frame <clock> <facing> <timer> A <posture>
+// <frame_name> <column> <weapon_row> <weapon_col> <energy> ..., B the same".
+FighterShown fighter_in(const std::vector<std::string>& words, std::size_t mark) {
+  return {posture_named(words[mark + 1]), std::stoi(words[mark + 3]), std::stoi(words[mark + 4]),
+          std::stoi(words[mark + 5]), std::stoi(words[mark + 6])};
+}
+
+// The fights of a trace, one a round, frame by frame.
+std::vector<std::vector<FrameShown>> fights_in(const Lines& trace) {
+  std::vector<std::vector<FrameShown>> fights;
+  bool clang = false;
+  for (const std::string& line : trace) {
+    if (line == std::string("sound ") + assets::blades_clash) clang = true;
+    if (line.starts_with("round ")) fights.emplace_back();
+    if (!line.starts_with("frame ") || fights.empty()) continue;
+    std::istringstream in(line);
+    const std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
+    fights.back().push_back({words[2] == game::name(game::Facing::inverse),
+                             {fighter_in(words, 4), fighter_in(words, 13)},
+                             std::exchange(clang, false)});
+  }
+  return fights;
+}
+
+// The postures a landed blow leaves the fighter in, named for fighter A in the
+// facing "normal"; the decisions before them ("touche", "tombe") last less
+// than a frame, and a wound in the recoil starts it again, an energy block less.
+constexpr std::pair<Outcome, Posture> outcome_postures[] = {
+    {Outcome::wound, Posture::touche1},
+    {Outcome::knock_down, Posture::tombe1},
+    {Outcome::death, Posture::mort},
+    {Outcome::beheading, Posture::mortdecap},
+};
+
+// A parry leaves the guard as it was: the body guard's is heard as the clang
+// (the only other clang, two blades crossing, needs both fighters in a chop);
+// the head guard's is silent, and shows only as the opponent's weapon point on
+// the head row at or past the held guard's front edge, on the frame of the
+// strike, with the guard still held on the next frame (fighter A feels B's
+// blow then).
+bool head_parried(const std::vector<FrameShown>& fight, std::size_t i, fighter::Side side) {
+  if (i + 1 >= fight.size()) return false;
+  const std::size_t defender = side.is_a() ? 0 : 1;
+  const FighterShown& guard = fight[i].fighters[defender];
+  const FighterShown& attacker = fight[i].fighters[1 - defender];
+  const Posture held = side.posture(Posture::protegeH);
+  if (guard.posture != held || fight[i + 1].fighters[defender].posture != held) return false;
+  const bool in_order =
+      (fight[i].fighters[1].column > fight[i].fighters[0].column) != side.mirrored;
+  const int edge = guard.column + side.front_offset();
+  const bool reached =
+      side.faces_right() ? attacker.weapon_col <= edge : attacker.weapon_col >= edge;
+  return in_order && attacker.weapon_row == game::rows::head && reached;
+}
+
+// What became of a blow on the fighter on that side in frame i, if one landed.
+std::optional<Outcome> outcome_at(const std::vector<FrameShown>& fight, std::size_t i,
+                                  fighter::Side side) {
+  const std::size_t who = side.is_a() ? 0 : 1;
+  const FighterShown& now = fight[i].fighters[who];
+  for (const auto& [outcome, plain] : outcome_postures) {
+    if (now.posture != side.posture(plain)) continue;
+    const bool entered = i == 0 || fight[i - 1].fighters[who].posture != now.posture ||
+                         fight[i - 1].fighters[who].energy > now.energy;
+    if (entered) return outcome;
+  }
+  if (fight[i].clang && now.posture == side.posture(Posture::protegeD)) return Outcome::body_parry;
+  if (head_parried(fight, i, side)) return Outcome::head_parry;
+  return std::nullopt;
+}
+
+// Every outcome of a blow befalls each fighter in each facing in some
+// recording, so that a change to any of them shows in a trace. The outcomes
+// are read from what the trace already shows: the postures that follow a
+// blow, the clang of the body guard, the weapon point at the head guard.
+TEST(GoldenCoverage, EveryBlowOutcomeBefallsEachFighterInBothFacings) {
+  if (recording_anew()) GTEST_SKIP() << "the traces are being recorded";
+  std::map<std::pair<fighter::Who, bool>, std::set<Outcome>> reached;
+  for (const Recording& recording : recordings)
+    for (const auto& fight : fights_in(lines_of(read_file(file_of(recording, ".trace")))))
+      for (std::size_t i = 0; i < fight.size(); ++i)
+        for (fighter::Who who : {fighter::Who::a, fighter::Who::b}) {
+          const fighter::Side side{who, fight[i].mirrored};
+          if (const auto outcome = outcome_at(fight, i, side))
+            reached[{who, side.mirrored}].insert(*outcome);
+        }
+  for (fighter::Who who : {fighter::Who::a, fighter::Who::b})
+    for (bool mirrored : {false, true}) {
+      std::string seen, missing;
+      for (std::size_t o = 0; o < outcome_names.size(); ++o) {
+        std::string& list =
+            reached[{who, mirrored}].count(static_cast<Outcome>(o)) ? seen : missing;
+        list += (list.empty() ? "" : ", ") + std::string(outcome_names[o]);
+      }
+      const std::string defender = std::string(who == fighter::Who::a ? "A" : "B") +
+                                   " struck, facing " + (mirrored ? "inverse" : "normal");
+      std::cout << defender << ", reached: " << seen << "\n";
+      EXPECT_EQ(missing, "") << defender << ": no recording shows these outcomes";
+    }
 }
 
 }  // namespace
