@@ -48,8 +48,8 @@ inline constexpr int round_time = 60;
 // The band of the page the fighters stand in, in pixels: every fighter's
 // picture has its top on the band's top, and a mirrored one is fitted to the
 // band's height. At the start of every frame the floor strip, its left edge
-// at x 32, is drawn over the band: whatever a frame draws inside it lasts
-// that frame only.
+// at x 32, and left of it the foreground strip are drawn over the band:
+// whatever a frame draws inside it lasts that frame only.
 inline constexpr int band_top = 96;
 inline constexpr int band_height = 80;
 inline constexpr int band_bottom = band_top + band_height - 1;

@@ -117,7 +117,14 @@ void print_panel_start(const World& world, Platform& p) {
   }
 }
 
+// The floor strip starts at x 32. The band's columns left of it are the
+// foreground strip's, which holds the stage's own pixels there (the tree and
+// what stands behind it, with no see-through pixel), so it repaints them
+// first, under everything: a body dragged out of them or a head kicked away
+// leaves nothing behind once the tree in front is no longer drawn. The tree
+// in front keeps its own rule.
 void draw_floor_strip(const World& world, Platform& p) {
+  p.draw_image(world.media.foreground_image, 0, band_top);
   p.draw_image(world.media.floor_image, floor_left, band_top);
 }
 

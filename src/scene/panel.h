@@ -36,7 +36,8 @@ std::string score_digits(int score);
 // over them before anything is shown.
 void print_panel_start(const World& world, platform::Platform& p);
 
-// At draw_frame: the floor strip redrawn over the band the fighters stand in.
+// At draw_frame: the band the fighters stand in repainted, its left edge from
+// the foreground strip, the rest from the floor strip.
 void draw_floor_strip(const World& world, platform::Platform& p);
 
 // The panel's three fields painted over in colour 1, ready for their digits.
