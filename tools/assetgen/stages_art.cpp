@@ -333,12 +333,14 @@ void pillar(IndexedImage& s, int x, int w, int top, int bottom) {
 }
 
 // The throne, seen from the front on its dais: a tall back of purple
-// cushion in a gold frame under a crest, the seat's cushion and its front,
-// and an armrest on either side ending in a gold knob. The light comes from
-// the left, as on the pillars: right-hand faces fall into shade. Its crest
-// stops a few rows under the score panel, so it reads as a seat of its own.
+// cushion in a gold frame under a crest, a padded armrest on either side, the
+// seat's cushion and its front. The light comes from the left, as on the
+// pillars: right-hand faces fall into shade. Its crest stops a few rows under
+// the score panel, so it reads as a seat of its own.
 void throne(IndexedImage& s) {
-  const int cx = 160;  // the throne spans cx - w .. cx + w - 1, symmetric about the hall's middle
+  const int cx = 160;
+  // A part of the throne across cx - half .. cx + half - 1, mirror-symmetric
+  // about the hall's middle (x 159.5) as the niches and hangings are.
   auto box = [&](int half, int top, int bottom, int colour) {
     fill_rect(s, cx - half, top, 2 * half, bottom - top, colour);
   };
