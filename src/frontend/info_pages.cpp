@@ -15,7 +15,9 @@ namespace {
 using platform::Platform;
 
 constexpr int white = 15;
-constexpr int dark_red = 4;
+// The gamepad lines stand out from the keys in red, a light red that reads on
+// the black cells (about 6:1; the dark red 4 gave under 3:1).
+constexpr int gamepad_red = 12;
 constexpr int enter = 13;
 
 struct PagePicture {
@@ -47,30 +49,36 @@ consteval bool fits_on_the_screen(std::span<const PageText> texts) {
 
 // ---- Control help ---------------------------------------------------------
 
+// Each of the three pages says at its foot where Enter leads: the next page
+// from the first two, the menu from the third.
+
 constexpr PagePicture player_pictures[] = {
     {assets::portrait_a, 0, 0},
     {assets::portrait_b, 280, 0},
 };
 
-// Player B's directions are the arrow keys, shown by their own glyphs.
+// Each player's keys in a block one cell in from its edge of the screen, so
+// no text runs against the window's border. Player B's directions are the
+// arrow keys, shown by their own glyphs.
+constexpr int a_keys = 2, b_keys = 24;
 constexpr PageText keys_texts[] = {
     {2, 13, "CONTROLS KEYS"},
-    {10, 1, " PLAYER A"},
-    {12, 1, "UP............I"},
-    {13, 1, "DOWN..........K"},
-    {14, 1, "LEFT..........J"},
-    {15, 1, "RIGHT.........L"},
-    {17, 1, "ATTACK....SPACE"},
-    {18, 1, " or GAMEPAD 1", dark_red},
-    {10, 25, "        PLAYER B"},
-    {12, 25, "UP.............", white, 24},
-    {13, 25, "DOWN...........", white, 25},
-    {14, 25, "LEFT...........", white, 27},
-    {15, 25, "RIGHT..........", white, 26},
-    {17, 25, "ATTACK.....SHIFT"},
-    {18, 25, " or GAMEPAD 2", dark_red},
+    {10, a_keys, " PLAYER A"},
+    {12, a_keys, "UP............I"},
+    {13, a_keys, "DOWN..........K"},
+    {14, a_keys, "LEFT..........J"},
+    {15, a_keys, "RIGHT.........L"},
+    {17, a_keys, "ATTACK....SPACE"},
+    {18, a_keys, " or GAMEPAD 1", gamepad_red},
+    {10, b_keys, "        PLAYER B"},
+    {12, b_keys, "UP.............", white, 24},
+    {13, b_keys, "DOWN...........", white, 25},
+    {14, b_keys, "LEFT...........", white, 27},
+    {15, b_keys, "RIGHT..........", white, 26},
+    {17, b_keys, "ATTACK.....SHIFT"},
+    {18, b_keys, " or GAMEPAD 2", gamepad_red},
     {20, 10, "ABORT GAME...........ESC"},
-    {22, 10, "GOTO MENU..........ENTER"},
+    {22, 10, "NEXT PAGE..........ENTER"},
 };
 
 // The diagrams show a fighter facing right with the stick's eight directions
@@ -88,6 +96,7 @@ constexpr PageText moving_texts[] = {
     {18, 11, "roll"}, {19, 11, "back"},     // down-back
     {18, 27, "roll"}, {19, 27, "front"},    // down-forward
     {21, 18, "crouch"},                     // down
+    {23, 10, "NEXT PAGE..........ENTER"},
 };
 
 constexpr PageText fighting_texts[] = {
@@ -101,6 +110,7 @@ constexpr PageText fighting_texts[] = {
     {18, 7, "overhead"}, {19, 11, "chop"},                   // down-back
     {19, 27, "kick "},                                       // down-forward
     {21, 17, "leg chop"},                                    // down
+    {23, 10, "GOTO MENU..........ENTER"},
 };
 
 // ---- The story ------------------------------------------------------------

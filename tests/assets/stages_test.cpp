@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "asset_files.h"
@@ -150,14 +151,52 @@ TEST_P(Stage, TreeStripMatchesThePictureAtBothEdges) {
     }
 }
 
-// Drawn at (142, 192) on the bottom row, over the stage, in its own
-// see-through background.
-TEST(OnePlayerPanel, FitsTheBottomRowAndIsSeeThrough) {
+// Drawn at (142, 192) on the bottom row, over the stage.
+TEST(OnePlayerPanel, FitsTheBottomRow) {
   const DecodedPicture panel = picture(assets::one_player_plaque);
   ASSERT_TRUE(panel.paletted);
   EXPECT_LE(panel.width, 320 - 142);
   EXPECT_LE(panel.height, 8);
-  EXPECT_GE(panel.transparent, 0);
+}
+
+// WCAG's contrast ratio of two colours: 1 for the same, 21 for black on white.
+double contrast(Rgb a, Rgb b) {
+  auto luminance = [](Rgb c) {
+    auto linear = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The panel is its own backing, whatever floor it lies on: no see-through
+// pixel lets the stage show between its letters, and wherever two of its
+// pixels differ (a letter's edge against the plate), they contrast as text
+// must, 4.5:1 at least, in the colours the stage's palette gives them (entry
+// 15 is white by then).
+TEST_P(Stage, OnePlayerPanelReadsOnIt) {
+  const DecodedPicture panel = picture(assets::one_player_plaque);
+  const std::vector<platform::Colour> colours = fight_colours(stage_file(GetParam()));
+  ASSERT_TRUE(panel.paletted);
+  auto shown = [&](int x, int y) {
+    const int index = nearest(colours, colour_at(panel, x, y));
+    return index == 15 ? white : rgb(colours[index]);
+  };
+  int edges = 0;
+  for (int y = 0; y < panel.height; ++y)
+    for (int x = 0; x < panel.width; ++x) {
+      ASSERT_NE(index_at(panel, x, y), panel.transparent) << x << "," << y;
+      for (const auto& [nx, ny] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
+        if (nx >= panel.width || ny >= panel.height || shown(x, y) == shown(nx, ny)) continue;
+        ++edges;
+        EXPECT_GE(contrast(shown(x, y), shown(nx, ny)), 4.5)
+            << x << "," << y << " to " << nx << "," << ny;
+      }
+    }
+  EXPECT_GT(edges, 20) << "the letters show";
 }
 
 }  // namespace

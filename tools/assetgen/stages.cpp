@@ -160,13 +160,13 @@ IndexedImage end_game_view(const IndexedImage& stage) {
   return view;
 }
 
-// The one-player panel: "1 PLR" in gold with a black shadow, the rest
-// see-through, centred under the score panel.
+// The one-player panel: "1 PLR" in gold on a black plate, as the score
+// panel's digits stand in its black slots, centred under it. The plate is
+// its own backing: the same gold on black reads on every stage's floor, the
+// pale sand as well as the dark carpet.
 IndexedImage one_player_panel() {
-  IndexedImage panel(36, 8, {{255, 0, 255}, f::black_rgb, f::gold_rgb}, 0);
-  panel.transparent = 0;
+  IndexedImage panel(36, 8, {f::black_rgb, f::gold_rgb}, 0);
   draw_text(panel, 4, 1, "1 PLR", 1, 1);
-  draw_text(panel, 3, 0, "1 PLR", 1, 2);
   return panel;
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
+#include <utility>
 
 #include "fight_colours.h"
 #include "paint.h"
@@ -150,19 +151,24 @@ void plaine_backdrop(IndexedImage& s) {
     s.at(x, top) = f::black;
   }
   for (bool right : {false, true}) ruined_wall(s, right);
-  for (int x = 0; x < 320; ++x) {  // the near ridge, rising into a knoll under each wall
+  auto ridge_top = [](int x) {  // the near ridge, rising into a knoll under each wall
     int top = 108 + ridge(x, 64, 3) * 14 / 255;
     for (int x0 : {left_patch_x, right_patch_x})
       top = std::min(top, 101 + std::max(0, std::abs(2 * x - 2 * x0 - patch_width + 1) / 2 - 15) / 2);
+    return top;
+  };
+  for (int x = 0; x < 320; ++x) {
+    const int top = ridge_top(x);
     for (int y = top; y < horizon; ++y)
       if (!in_patch(false, x, y) && !in_patch(true, x, y))
         s.at(x, y) = std::uint8_t(y < top + 2 ? f::leather : (dither(x, y, 4) ? f::leather : deep));
     if (!in_patch(false, x, top) && !in_patch(true, x, top)) s.at(x, top) = f::black;
   }
   for (int x0 : {left_patch_x, right_patch_x}) {
-    for (int y = patch_bottom; y < patch_bottom + 4; ++y)  // the walls' shadows, cast away from the sun
+    // the walls' shadows, cast away from the sun on the ridge (never on the sky behind it)
+    for (int y = patch_bottom; y < patch_bottom + 4; ++y)
       for (int x = x0 - 18 + (y - patch_bottom) * 4; x < x0 + 4; ++x)
-        if (dither(x, y, 6)) s.put(x, y, f::black);
+        if (dither(x, y, 6) && y > ridge_top(x)) s.put(x, y, f::black);
     // rubble fallen from the broken tops
     stone_block(s, x0 - 7, 99, 6, 4, f::patch, deep);
     stone_block(s, x0 - 3, 102, 5, 3, f::patch, deep);
@@ -326,17 +332,66 @@ void pillar(IndexedImage& s, int x, int w, int top, int bottom) {
   fill_rect(s, x - 3, bottom - 1, w + 6, 1, f::black);
 }
 
+// The throne, seen from the front on its dais: a tall back of purple
+// cushion in a gold frame under a crest, a padded armrest on either side, the
+// seat's cushion and its front. The light comes from the left, as on the
+// pillars: right-hand faces fall into shade. Its crest stops a few rows under
+// the score panel, so it reads as a seat of its own.
 void throne(IndexedImage& s) {
   const int cx = 160;
-  fill_rect(s, cx - 22, 60, 44, 60, f::black);
-  fill_rect(s, cx - 21, 61, 42, 58, f::gold);
-  fill_rect(s, cx - 18, 64, 36, 52, deep);
-  fill_polygon(s, {{cx - 22, 61}, {cx, 48}, {cx + 22, 61}}, f::gold);
-  fill_ellipse(s, cx, 58, 4, 4, f::white);
-  for (int y = 68; y < 112; y += 6) fill_rect(s, cx - 1, y, 2, 3, f::gold);
-  fill_rect(s, cx - 26, 112, 52, 8, f::leather);       // the seat
-  fill_rect(s, cx - 26, 112, 52, 1, f::gold);
-  for (int step = 0; step < 3; ++step) {               // the dais
+  // A part of the throne across cx - half .. cx + half - 1, mirror-symmetric
+  // about the hall's middle (x 159.5) as the niches and hangings are.
+  auto box = [&](int half, int top, int bottom, int colour) {
+    fill_rect(s, cx - half, top, 2 * half, bottom - top, colour);
+  };
+  auto shade_right = [&](int from_x, int to_x, int top, int bottom, int lit, int shade) {
+    for (int y = top; y < bottom; ++y)
+      for (int x = from_x; x < to_x; ++x)
+        if (s.at(x, y) == lit && dither(x, y, (x - from_x) * 16 / std::max(1, to_x - from_x)))
+          s.at(x, y) = std::uint8_t(shade);
+  };
+  // The crest: a pointed gable in gold with a white gem, over the back.
+  fill_polygon(s, {{cx - 19, 72}, {cx, 61}, {cx - 1, 61}, {cx + 18, 72}}, f::black);
+  fill_polygon(s, {{cx - 17, 72}, {cx, 63}, {cx - 1, 63}, {cx + 16, 72}}, f::gold);
+  shade_right(cx, cx + 17, 62, 73, f::gold, f::leather);
+  fill_ellipse(s, cx - 1, 68, 2, 2, f::black);
+  fill_rect(s, cx - 2, 67, 2, 2, f::white);
+  // The back: gold frame, purple cushion buttoned in gold, its right side in shade.
+  box(18, 71, 106, f::black);
+  box(17, 72, 106, f::gold);
+  shade_right(cx + 8, cx + 17, 72, 106, f::gold, f::leather);
+  box(14, 75, 106, f::patch);
+  box(13, 76, 106, deep);
+  shade_right(cx, cx + 13, 76, 106, deep, f::patch);
+  for (int y = 82; y < 104; y += 7)
+    for (int dx : {-8, 0, 7}) s.at(cx + dx, y) = f::gold;
+  // The armrests: a padded arm on each side at elbow height, on a post down to the seat.
+  for (int side : {-1, 1}) {
+    const int x0 = side < 0 ? cx - 24 : cx + 17;
+    fill_rect(s, x0 - 1, 91, 9, 7, f::black);
+    fill_rect(s, x0, 92, 7, 3, deep);
+    fill_rect(s, x0, 92, 7, 1, light);
+    fill_rect(s, x0, 95, 7, 2, f::gold);
+    fill_rect(s, x0 + 1, 97, 5, 8, f::black);
+    fill_rect(s, x0 + 2, 97, 3, 8, f::gold);
+    fill_rect(s, x0 + 4, 97, 1, 8, f::leather);
+  }
+  // The seat, wider than the back: its cushion lit along the top, then its
+  // front in the frame's gold on two short feet.
+  box(25, 104, 111, f::black);
+  box(24, 105, 110, deep);
+  box(24, 105, 106, light);
+  shade_right(cx, cx + 24, 106, 110, deep, f::patch);
+  box(25, 110, 119, f::black);
+  box(24, 111, 118, f::gold);
+  box(21, 113, 116, f::leather);
+  shade_right(cx + 6, cx + 24, 111, 118, f::gold, f::leather);
+  for (int side : {-1, 1}) {
+    const int foot = side < 0 ? cx - 24 : cx + 19;
+    fill_rect(s, foot - 1, 118, 7, 3, f::black);
+    fill_rect(s, foot, 118, 5, 2, f::gold);
+  }
+  for (int step = 0; step < 3; ++step) {  // the dais
     const int y = 120 + step * 5, half = 34 + step * 10;
     fill_rect(s, cx - half, y, 2 * half, 5, light);
     fill_rect(s, cx - half, y + 4, 2 * half, 1, f::black);
@@ -354,7 +409,7 @@ void arch(IndexedImage& s, int cx, int spring, int half, int bottom, int colour)
 // the recess in shadow but for the glow of the candle that stands on the
 // projecting sill in a gold dish.
 void candle_niche(IndexedImage& s, int cx) {
-  const int spring = 72, sill = 94;
+  const int spring = 76, sill = 94;  // its keystone a few rows under the score panel
   arch(s, cx, spring, 14, sill, f::black);
   arch(s, cx, spring, 13, sill, light);
   for (int a = -60; a <= 60; a += 30) {  // the joints of the arch's voussoirs
@@ -396,7 +451,7 @@ void trone_backdrop(IndexedImage& s) {
   for (int x : {44, 252}) pillar(s, x, 24, 0, horizon);
   for (int x : {78, 218}) hanging(s, x, 8, 24, 80);
   throne(s);
-  for (int cx : {120, 199}) candle_niche(s, cx);
+  for (int cx : {117, 202}) candle_niche(s, cx);
   for (int y = horizon; y < 200; ++y)  // flagstones in perspective, seen from the front
     for (int x = 0; x < 320; ++x) {
       const double depth = 1.0 / (y - horizon + 12);
@@ -497,10 +552,14 @@ void arene_backdrop(IndexedImage& s) {
   for (int y = patch_bottom; y < horizon; ++y)  // the arena wall
     for (int x = 0; x < 320; ++x)
       s.at(x, y) = std::uint8_t(y < patch_bottom + 2 ? light : (dither(x, y, 5) ? f::leather : deep));
-  for (int x = 40; x < 300; x += 40) {  // shields on the wall
-    fill_ellipse(s, x, 118, 7, 7, f::black);
-    fill_ellipse(s, x, 118, 6, 6, (x / 40) % 2 ? f::steel : f::gold);
-    fill_ellipse(s, x, 118, 2, 2, f::leather);
+  // Shields hung on the upper wall beside the gates, above the fighters'
+  // band: down at head height they would ring the fighters' heads like haloes.
+  const std::pair<int, int> shields[] = {
+      {48, f::steel}, {80, f::gold}, {160, f::steel}, {239, f::gold}, {271, f::steel}};
+  for (const auto& [x, colour] : shields) {
+    fill_ellipse(s, x, 85, 7, 7, f::black);
+    fill_ellipse(s, x, 85, 6, 6, colour);
+    fill_ellipse(s, x, 85, 2, 2, f::leather);
   }
   floor_plane(s, horizon, ground, middle, middle, 53);
 }

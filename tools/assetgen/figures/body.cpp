@@ -140,8 +140,10 @@ class Head {
       layer.push_back(capsule(at(-0.3 * R, 0.2 * R, 0), at(-0.9 * R, -2.6 * R, 0), R * 0.8, R * 0.6, look.hair));
     if (look.head == HeadKind::hooded)
       layer.push_back(capsule(at(-0.35 * R, 0.1 * R, 0), at(-0.6 * R, -1.9 * R, 0), R * 0.95, R * 0.8, look.garment));
-    // Faces stay clear of shading, which would read as stubble at this size.
-    layer.push_back({Capsule{centre_, centre_, R, R}, paint_of(look.skin, -0.6)});
+    // Faces stay clear of shading, which would read as stubble at this size;
+    // a maiden's face, smaller and framed by her hair, none at all.
+    layer.push_back(
+        {Capsule{centre_, centre_, R, R}, paint_of(look.skin, look.head == HeadKind::maiden ? -1.2 : -0.6)});
     bool goblin = look.head == HeadKind::goblin;
     double nose = goblin ? 3.2 : 0.6;
     if (depth(R + nose, -0.35 * R, 0) > -R * 0.6 && std::abs(c_) > 0.35)
@@ -180,11 +182,20 @@ class Head {
         if (look.beard == Beard::stubble && jaw && ((x + y) & 1)) colour = look.skin;
         canvas.pixel(x, y, colour);
       }
+    // A maiden's eye sits a little lower, under her circlet, with a lash
+    // over it, and she has a red mouth: her small face reads by those.
+    const bool maiden = look.head == HeadKind::maiden;
+    const double eye_up = maiden ? -0.1 * R : 0.05 * R;
     for (double side : {1.0, -1.0}) {
-      if (depth(0.55 * R, 0.05 * R, side * 0.45 * R) < -0.1) continue;
-      Vec eye = at(0.55 * R, 0.05 * R, side * 0.45 * R);
+      if (depth(0.55 * R, eye_up, side * 0.45 * R) < -0.1) continue;
+      Vec eye = at(0.55 * R, eye_up, side * 0.45 * R);
       if (look.head == HeadKind::goblin) canvas.pixel(int(eye.x), int(eye.y) - 1, fight::white);
+      if (maiden) canvas.pixel(int(eye.x), int(eye.y) - 1, fight::black);
       canvas.pixel(int(eye.x), int(eye.y), fight::black);
+    }
+    if (maiden) {
+      Vec mouth = at(0.7 * R, -0.55 * R, 0);
+      canvas.pixel(int(mouth.x), int(mouth.y), fight::blood);
     }
   }
 
@@ -206,8 +217,8 @@ class Head {
         if (look.beard != Beard::none && up < -0.3 && forward > 0.1) return look.hair;
         break;
       case HeadKind::maiden:
-        if (up > 0.3 && up <= 0.55 && forward > -0.4) return look.trim;
-        if (up > 0.3 || forward < -0.1) return look.hair;
+        if (up > 0.3 && up <= 0.55 && forward > -0.4) return look.band;  // her circlet
+        if (up > 0.3 || forward < -0.2) return look.hair;
         break;
       case HeadKind::goblin:
         if (up > 0.55) return look.hair;

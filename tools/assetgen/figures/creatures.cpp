@@ -65,10 +65,10 @@ std::vector<NamedPicture> sorcerer_pictures() {
 
 std::vector<NamedPicture> princess_pictures() {
   const Look look{.clothes = Clothes::dress, .head = HeadKind::maiden, .garment = fight::white, .trim = fight::gold,
-                  .skin = fight::skin, .hair = fight::gold, .band = fight::skin, .boots = fight::white,
+                  .skin = fight::skin, .hair = fight::gold, .band = fight::white, .boots = fight::white,
                   .bracers = fight::skin};
   // Slighter than the warriors.
-  const Build build{.spine = 20, .head_radius = 5, .shoulder_half = 3.5, .waist_radius = 3.5, .chest_radius = 4.5,
+  const Build build{.spine = 20, .head_radius = 5.5, .shoulder_half = 3.5, .waist_radius = 3.5, .chest_radius = 4.5,
                     .chest_breadth = 5.5, .upper_arm = 8, .forearm = 7.5, .arm_radius = 1.7, .thigh = 12.5, .shin = 12};
   // Facing left toward her rescuer, one hand lifted to him.
   const Pose waiting{.x = 20, .y = 54, .turn = 180, .spine = 180, .head = 170, .right_upper = 60, .right_fore = 130,
