@@ -6,12 +6,15 @@
 // and sounds are the PC/ tree beside this program. Exits 0 once the game has
 // ended, 2 on a bad script or one that cannot be read, 1 when the game fails
 // with an exception or the trace cannot be written.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -33,44 +36,64 @@ std::string program_folder(const char* argv0) {
   return std::filesystem::absolute(argv0).parent_path().string();
 }
 
+// A file descriptor, closed when it goes.
+struct OpenFile {
+  int fd;
+  ~OpenFile() {
+    if (fd >= 0) close(fd);
+  }
+};
+
 // The script in a regular file or a pipe, read a piece at a time so that
 // no file, however large or endless, is held whole; nothing when the file
-// cannot be read, is a folder or a device. A bad script throws ScriptError.
+// cannot be read, is a folder or a device. Each piece is what has come so
+// far (read(2) waits for no more), so a bad line from a slow pipe is
+// reported as soon as it is whole. A bad script throws ScriptError.
 std::optional<platform::Script> read_script(const std::string& file) {
   std::error_code error;
   const auto type = std::filesystem::status(file, error).type();
   if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::fifo)
     return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
+  const OpenFile in{open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (in.fd < 0) return std::nullopt;
   platform::ScriptReader reader;
   std::array<char, 64 * 1024> piece;
-  while (in) {
-    in.read(piece.data(), piece.size());
-    reader.feed({piece.data(), static_cast<std::size_t>(in.gcount())});
+  while (true) {
+    const ssize_t got = read(in.fd, piece.data(), piece.size());
+    if (got == 0) return reader.finish();
+    if (got < 0 && errno != EINTR) return std::nullopt;
+    if (got > 0) reader.feed({piece.data(), static_cast<std::size_t>(got)});
   }
-  if (in.bad() || !in.eof()) return std::nullopt;
-  return reader.finish();
 }
 
 // A trace that cannot be written (a full disk, a closed output) is a lost
-// run: the runner stops and fails.
+// run: the runner stops and fails. The system's reason is named when the
+// failed write gave one.
 struct TraceLost : std::runtime_error {
-  TraceLost()
-      : std::runtime_error(std::string("cannot write the trace: ") + std::strerror(errno)) {}
+  explicit TraceLost(int error)
+      : std::runtime_error(std::string("cannot write the trace") +
+                           (error != 0 ? std::string(": ") + std::strerror(error) : "")) {}
 };
 
-void check_trace_written() {
-  if (!std::cout) throw TraceLost();
+// Runs a write of the trace; errno is cleared first, so that what it holds
+// after a failed write is that write's reason and not an older call's.
+template <typename Write>
+void write_trace(Write write) {
+  errno = 0;
+  write();
+  if (!std::cout) throw TraceLost(errno);
 }
 
 void write_trace_line(const std::string& line) {
-  std::cout << line << '\n';
-  check_trace_written();
+  write_trace([&line] { std::cout << line << '\n'; });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that goes away (the runner piped into `head`) is a lost trace,
+  // reported like any other failed write, not a silent death by SIGPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
   const bool hashes = argc == 3 && std::string_view(argv[1]) == "--hashes";
   if (argc != 2 && !hashes) {
     std::cerr << "usage: headless-runner [--hashes] SCRIPT\n";
@@ -102,8 +125,7 @@ int main(int argc, char** argv) {
   headless->start_trace(write_trace_line, /*keep_lines=*/false);
   try {
     headless->run([](platform::Platform& p) { game::run_program(p); });
-    std::cout.flush();
-    check_trace_written();
+    write_trace([] { std::cout.flush(); });
   } catch (const TraceLost& error) {
     std::cerr << "headless-runner: " << error.what() << "\n";
     return 1;

@@ -17,14 +17,12 @@ struct Outcome {
   std::string output;  // standard output and standard error
 };
 
-// Runs the runner with its standard error in the output; arguments may also
-// send its standard output elsewhere, and feed is a command whose output is
-// piped to its standard input.
-Outcome run_runner(const std::string& arguments, const std::string& feed = "") {
+// A runner that never ends is stopped, and fails the test, after a minute.
+const std::string runner = "timeout 60 " + std::string(HEADLESS_RUNNER);
+
+// Runs a shell command; its standard output is the outcome's.
+Outcome run_shell(const std::string& command) {
   Outcome outcome;
-  // A runner that never ends is stopped, and fails the test, after a minute.
-  const std::string command = (feed.empty() ? "" : feed + " | ") + "timeout 60 " +
-                              std::string(HEADLESS_RUNNER) + " 2>&1 " + arguments;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return outcome;
   char buffer[4096];
@@ -33,6 +31,13 @@ Outcome run_runner(const std::string& arguments, const std::string& feed = "") {
   const int raw = pclose(pipe);
   outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return outcome;
+}
+
+// Runs the runner with its standard error in the output; arguments may also
+// send its standard output elsewhere, and feed is a command whose output is
+// piped to its standard input.
+Outcome run_runner(const std::string& arguments, const std::string& feed = "") {
+  return run_shell((feed.empty() ? "" : feed + " | ") + runner + " 2>&1 " + arguments);
 }
 
 std::string script_file(const std::string& name, const std::string& text) {
@@ -72,10 +77,11 @@ TEST(HeadlessRunner, TimeAfterTheLatestExitsWithTwoAtOnce) {
 // Input that is not a script a person meant, and output that cannot be
 // written: each ends the runner at once, in bounded memory, with a message
 // of its own.
+const std::string two_player_fight =
+    "500 down space\n1000 down enter\n2000 down 2\n2500 down 1\n3000 down l\n9000 end\n";
+
 TEST(HeadlessRunner, RefusesUnreadableEndlessOrUnwritableInputAndOutput) {
   const test_support::ScratchFolder folder("runner-folder");
-  const std::string two_player_fight =
-      "500 down space\n1000 down enter\n2000 down 2\n2500 down 1\n3000 down l\n9000 end\n";
   const struct {
     std::string feed;  // piped to standard input
     std::string arguments;
@@ -89,6 +95,10 @@ TEST(HeadlessRunner, RefusesUnreadableEndlessOrUnwritableInputAndOutput) {
       {"cat /dev/zero", "/dev/stdin", 2, "/dev/stdin: line 1: the line is longer than 4096 bytes"},
       {"yes '#'", "/dev/stdin", 2, "line 8388609: the script is longer than 16777216 bytes"},
       {"printf '0 end\\n'", "/dev/stdin", 0, "exit 0"},
+      // A bad line from a pipe that stays open, reported as soon as it is
+      // whole, not once more text comes or the writer closes.
+      {"(printf '0 down a\\n10 down nokey\\n'; while sleep 0.2 && printf '#\\n'; do :; done)",
+       "/dev/stdin", 2, "/dev/stdin: line 2: unknown key 'nokey'"},
       // Standard output on a full disk: the trace lost at its last line, or
       // on the way (a fight's trace is many times the output's buffer).
       {"", script_file("ends.script", "0 end\n") + " >/dev/full", 1, "cannot write the trace"},
@@ -101,6 +111,18 @@ TEST(HeadlessRunner, RefusesUnreadableEndlessOrUnwritableInputAndOutput) {
     EXPECT_EQ(outcome.status, c.status);
     EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
   }
+}
+
+// A reader that goes away mid-trace (the runner piped into `head`) is a lost
+// trace like any other: a message and exit 1, not a silent death by SIGPIPE.
+TEST(HeadlessRunner, ReaderThatGoesAwayLosesTheTrace) {
+  const std::string fight = script_file("fight.script", two_player_fight);
+  const Outcome outcome =
+      run_shell("{ (" + runner + " --hashes " + fight +
+                " 2>&3; echo \"runner exit $?\" >&3) | head -1 >/dev/null; } 3>&1");
+  EXPECT_NE(outcome.output.find("headless-runner: cannot write the trace"), std::string::npos)
+      << outcome.output;
+  EXPECT_TRUE(outcome.output.ends_with("runner exit 1\n")) << outcome.output;
 }
 
 // A bad word is shown as a short, printable prefix, however long the line.

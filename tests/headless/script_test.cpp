@@ -211,8 +211,8 @@ TEST(ScriptReader, PiecesReadAsTheWholeText) {
 }
 
 // What reading a text may hold: Script::max_line_bytes to a line (its
-// newline aside) and Script::max_text_bytes in all; one byte more is a bad
-// line, found before more than that has been taken in.
+// newline, "\n" or "\r\n", aside) and Script::max_text_bytes in all; one
+// byte more is a bad line, found before more than that has been taken in.
 TEST(ScriptReader, LinesAndTextKeepWithinTheirBounds) {
   const std::size_t line_bytes = Script::max_line_bytes;
   const std::string longest_comment = "#" + std::string(line_bytes - 1, 'x');
@@ -221,20 +221,32 @@ TEST(ScriptReader, LinesAndTextKeepWithinTheirBounds) {
     int bad_line;  // 0: read
   } cases[] = {
       {"0 down a\n" + longest_comment + "\n10 up a\n", 0},
-      {"0 down a\n" + longest_comment + "\r\n10 up a\n", 2},
+      {"0 down a\n" + longest_comment + "\r\n10 up a\n", 0},
+      {"0 down a\n" + longest_comment + "\r", 0},
+      {"0 down a\n" + longest_comment + "\r\r\n10 up a\n", 2},
+      {"0 down a\n" + longest_comment + "\rx\n", 2},
       {"0 down a\n" + longest_comment + "x", 2},
       {"\n\n" + std::string(line_bytes - 5, ' ') + "0 end", 0},
       {"\n\n" + std::string(line_bytes - 4, ' ') + "0 end", 3},
   };
+  // Whole, and a byte at a time, so that a CR and its "\n" come apart.
+  const auto read_bytewise = [](std::string_view text) {
+    ScriptReader reader;
+    for (std::size_t at = 0; at < text.size(); ++at) reader.feed(text.substr(at, 1));
+    reader.finish();
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.bad_line);
+    SCOPED_TRACE(c.text.substr(c.text.size() - 12));
     if (c.bad_line == 0) {
       EXPECT_NO_THROW(Script::parse(c.text));
+      EXPECT_NO_THROW(read_bytewise(c.text));
       continue;
     }
-    const ScriptError error = parse_error(c.text);
-    EXPECT_EQ(error.line(), c.bad_line);
-    EXPECT_TRUE(says(error, "the line is longer than 4096 bytes")) << error.what();
+    for (const ScriptError& error :
+         {parse_error(c.text), error_of([&c, &read_bytewise] { read_bytewise(c.text); })}) {
+      EXPECT_EQ(error.line(), c.bad_line);
+      EXPECT_TRUE(says(error, "the line is longer than 4096 bytes")) << error.what();
+    }
   }
 
   // An endless line is refused once it passes the bound.

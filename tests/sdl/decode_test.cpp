@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -326,6 +327,170 @@ TEST(DecodePicture, ShippedPicturesReadAsSdlImageReadsThem) {
     ++compared;
   }
   EXPECT_GT(compared, 100);
+}
+
+// Pixels 0-3 in a pattern no two rows share.
+Bytes pattern(int width, int height) {
+  Bytes indices;
+  for (int i = 0; i < width * height; ++i) indices.push_back(std::uint8_t((i * 7 + i / width) % 4));
+  return indices;
+}
+
+// A paletted PNG written chunk by chunk, so that a test can put into it what
+// an encoder would not: text chunks, compressed data past the last row, a
+// chunk of its own. Its 8-bit rows are compressed together with `after_rows`,
+// plain or in the seven passes of an interlaced picture.
+struct PngParts {
+  PngParts(int columns, int rows, bool adam7 = false)
+      : width(columns), height(rows), indices(pattern(columns, rows)), interlaced(adam7) {}
+  int width, height;
+  Bytes indices;
+  bool interlaced;
+  Bytes after_rows;
+};
+
+void put_big_endian(Bytes& bytes, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(std::uint8_t(value >> shift));
+}
+
+Bytes png_chunk(const std::string& type, const Bytes& data) {
+  Bytes chunk;
+  put_big_endian(chunk, std::uint32_t(data.size()));
+  chunk.insert(chunk.end(), type.begin(), type.end());
+  chunk.insert(chunk.end(), data.begin(), data.end());
+  put_big_endian(chunk, std::uint32_t(crc32(0, chunk.data() + 4, uInt(chunk.size() - 4))));
+  return chunk;
+}
+
+Bytes deflated(const Bytes& raw) {
+  uLongf size = compressBound(uLong(raw.size()));
+  Bytes packed(size);
+  EXPECT_EQ(compress(packed.data(), &size, raw.data(), uLong(raw.size())), Z_OK);
+  packed.resize(size);
+  return packed;
+}
+
+Bytes png_rows(const PngParts& png) {
+  struct Pass {
+    int row, column, row_step, column_step;
+  };
+  const std::vector<Pass> passes =
+      png.interlaced ? std::vector<Pass>{{0, 0, 8, 8}, {0, 4, 8, 8}, {4, 0, 8, 4}, {0, 2, 4, 4},
+                                         {2, 0, 4, 2}, {0, 1, 2, 2}, {1, 0, 2, 1}}
+                     : std::vector<Pass>{{0, 0, 1, 1}};
+  Bytes rows;
+  for (const Pass& pass : passes) {
+    if (pass.column >= png.width) continue;  // a pass with no pixel sends no row
+    for (int y = pass.row; y < png.height; y += pass.row_step) {
+      rows.push_back(0);  // no filter
+      for (int x = pass.column; x < png.width; x += pass.column_step)
+        rows.push_back(png.indices[std::size_t(y * png.width + x)]);
+    }
+  }
+  rows.insert(rows.end(), png.after_rows.begin(), png.after_rows.end());
+  return rows;
+}
+
+Bytes png_header_chunk(const PngParts& png) {
+  Bytes header;
+  put_big_endian(header, std::uint32_t(png.width));
+  put_big_endian(header, std::uint32_t(png.height));
+  header.insert(header.end(), {8, 3, 0, 0, std::uint8_t(png.interlaced)});  // 8-bit paletted
+  return png_chunk("IHDR", header);
+}
+
+Bytes joined(const std::vector<Bytes>& parts) {
+  Bytes all = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+Bytes text_bytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+const Bytes four_colour_palette = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+
+// A picture with text chunks (plain and compressed, megabytes of text once
+// inflated), a chunk of its maker's own, and megabytes of compressed zero
+// rows past its last row: the game wants none of it, and reads its pixels.
+TEST(DecodePicture, PngReadsItsRowsAndPassesOverTextAndDataPastThem) {
+  PngParts parts(5, 3);
+  parts.after_rows = Bytes(4 << 20, 0);
+  Bytes compressed_text = text_bytes(std::string("Comment\0\0", 9));  // keyword, method 0
+  const Bytes text = deflated(Bytes(4 << 20, 'a'));
+  compressed_text.insert(compressed_text.end(), text.begin(), text.end());
+  const Bytes data = deflated(png_rows(parts));
+  const Bytes png = joined(
+      {png_header_chunk(parts), png_chunk("tEXt", text_bytes(std::string("Title\0duel", 10))),
+       png_chunk("zTXt", compressed_text), png_chunk("prVt", {1, 2, 3}),
+       png_chunk("PLTE", four_colour_palette), png_chunk("tRNS", {255, 255, 0}),
+       png_chunk("IDAT", Bytes(data.begin(), data.begin() + 10)),
+       png_chunk("IDAT", Bytes(data.begin() + 10, data.end())), png_chunk("zTXt", compressed_text),
+       png_chunk("IEND", {})});
+  const std::string file = temp_file("texts.png");
+  write_file(file, png);
+
+  DecodedPicture picture;
+  ASSERT_TRUE(platform::decode_picture_file(file, picture));
+  EXPECT_TRUE(picture.paletted);
+  EXPECT_EQ(picture.width, 5);
+  EXPECT_EQ(picture.height, 3);
+  EXPECT_EQ(picture.indices, parts.indices);
+  EXPECT_EQ(picture.palette, four_colours);
+  EXPECT_EQ(picture.transparent, 2);
+}
+
+// Every row of an interlaced picture, whatever its shape, arrives where a
+// plain one puts it, the smallest shapes leaving passes empty.
+TEST(DecodePicture, InterlacedPngReadsAsAPlainOne) {
+  for (const auto& [width, height] : std::vector<std::pair<int, int>>{
+           {1, 1}, {1, 2}, {2, 1}, {3, 5}, {5, 3}, {8, 8}, {9, 9}, {13, 4}, {4, 17}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    const PngParts parts(width, height, true);
+    const std::string file = temp_file("interlaced.png");
+    write_file(file, joined({png_header_chunk(parts), png_chunk("PLTE", four_colour_palette),
+                             png_chunk("IDAT", deflated(png_rows(parts))), png_chunk("IEND", {})}));
+    DecodedPicture picture;
+    ASSERT_TRUE(platform::decode_picture_file(file, picture));
+    EXPECT_EQ(picture.indices, parts.indices);
+  }
+}
+
+// What the reader still refuses: a chunk it must understand and does not,
+// rows missing, a damaged chunk of the picture, a file that stops early.
+TEST(DecodePicture, PngRefusesMissingRowsDamageAndUnknownCriticalChunks) {
+  for (const bool interlaced : {false, true}) {
+    const PngParts parts(9, 6, interlaced);
+    const Bytes header = png_header_chunk(parts), palette = png_chunk("PLTE", four_colour_palette),
+                end = png_chunk("IEND", {});
+    const Bytes rows = png_rows(parts);
+    const Bytes data = png_chunk("IDAT", deflated(rows));
+    Bytes damaged_data = data;
+    damaged_data[damaged_data.size() - 1] ^= 1;  // its CRC
+    const Bytes whole = joined({header, palette, data, end});
+    const struct {
+      const char* name;
+      Bytes png;
+    } cases[] = {
+        {"an unknown critical chunk", joined({header, png_chunk("CRIT", {1}), palette, data, end})},
+        {"the stream ends a row early",
+         joined({header, palette, png_chunk("IDAT", deflated(Bytes(rows.begin(), rows.end() - 10))),
+                 end})},
+        {"a picture chunk with a wrong CRC", joined({header, palette, damaged_data, end})},
+        {"no picture chunk", joined({header, palette, end})},
+        {"cut before its end chunk", cut(whole, whole.size() - end.size())},
+        {"cut inside its rows", cut(whole, whole.size() - end.size() - 20)},
+    };
+    DecodedPicture picture;
+    write_file(temp_file("whole.png"), whole);
+    ASSERT_TRUE(platform::decode_picture_file(temp_file("whole.png"), picture));
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (interlaced ? ", interlaced" : ""));
+      const std::string file = temp_file("refused.png");
+      write_file(file, c.png);
+      EXPECT_FALSE(platform::decode_picture_file(file, picture));
+      EXPECT_TRUE(picture.indices.empty());
+    }
+  }
 }
 
 }  // namespace

@@ -205,20 +205,6 @@ bool decode_gif(std::span<const std::uint8_t> bytes, DecodedPicture& out) {
   return false;
 }
 
-// PNG through libpng, with a read function that fails on a short read, so
-// that a file cut short is refused before a byte of it is made up.
-struct PngSource {
-  std::span<const std::uint8_t> bytes;
-  std::size_t at = 0;
-};
-
-void read_png_bytes(png_structp png, png_bytep to, png_size_t count) {
-  auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
-  if (count > source.bytes.size() - source.at) png_error(png, "the file ends early");
-  std::copy_n(source.bytes.begin() + std::ptrdiff_t(source.at), count, to);
-  source.at += count;
-}
-
 // A palette whose transparency marks exactly one entry see-through and every
 // other opaque stays paletted with that transparent index; any other
 // transparency (partly see-through entries, several see-through ones) makes
@@ -239,15 +225,30 @@ int single_transparent_entry(png_structp png, png_infop info, bool& only_one) {
   return transparent;
 }
 
-// A libpng error jumps back into decode_png past every frame between, so
-// whatever has a destructor lives in decode_png, outside the jump.
-struct PngBuffers {
+// PNG through libpng's progressive reader, handed the whole file at once: it
+// calls back with the header, each row and the end. It inflates the rows the
+// picture needs and no more, where the sequential reader, once past the last
+// row, inflates whatever compressed data follows (a few hundred kilobytes
+// may hold gigabytes of zeros). A libpng error jumps back into decode_png
+// past every frame between, so whatever has a destructor lives there,
+// outside the jump.
+struct PngRead {
+  explicit PngRead(DecodedPicture& picture) : out(picture) {}
+  DecodedPicture& out;
   std::vector<std::uint8_t> pixels;
-  std::vector<png_bytep> rows;
+  std::size_t row_bytes = 0;
+  int last_pass = 0;  // 6 for an interlaced picture
+  bool rows_done = false;
+  bool ended = false;
 };
 
-void read_png(png_structp png, png_infop info, DecodedPicture& out, PngBuffers& buffers) {
-  png_read_info(png, info);
+PngRead& png_read_of(png_structp png) {
+  return *static_cast<PngRead*>(png_get_progressive_ptr(png));
+}
+
+void png_on_header(png_structp png, png_infop info) {
+  PngRead& read = png_read_of(png);
+  DecodedPicture& out = read.out;
   if (!within_bounds(png_get_image_width(png, info), png_get_image_height(png, info)))
     png_error(png, "too large");
   out.width = int(png_get_image_width(png, info));
@@ -272,19 +273,26 @@ void read_png(png_structp png, png_infop info, DecodedPicture& out, PngBuffers& 
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
   }
-  png_set_interlace_handling(png);
+  read.last_pass = png_set_interlace_handling(png) - 1;
   png_read_update_info(png, info);
 
-  const std::size_t height = std::size_t(out.height);
-  const std::size_t row_bytes = png_get_rowbytes(png, info);
-  if (row_bytes != std::size_t(out.width) * (out.paletted ? 1 : 4))
+  read.row_bytes = png_get_rowbytes(png, info);
+  if (read.row_bytes != std::size_t(out.width) * (out.paletted ? 1 : 4))
     png_error(png, "unexpected row size");
-  buffers.pixels.resize(row_bytes * height);
-  buffers.rows.resize(height);
-  for (std::size_t y = 0; y < height; ++y) buffers.rows[y] = &buffers.pixels[y * row_bytes];
-  png_read_image(png, buffers.rows.data());
-  png_read_end(png, nullptr);
+  read.pixels.resize(read.row_bytes * std::size_t(out.height));
 }
+
+// An interlaced picture comes in seven passes, each calling back for every
+// row (with no new pixels for a row the pass leaves out); the picture is
+// whole once the last pass has reached the last row.
+void png_on_row(png_structp png, png_bytep row, png_uint_32 number, int pass) {
+  PngRead& read = png_read_of(png);
+  if (number >= png_uint_32(read.out.height)) png_error(png, "row out of the picture");
+  png_progressive_combine_row(png, &read.pixels[number * read.row_bytes], row);
+  if (pass == read.last_pass && number + 1 == png_uint_32(read.out.height)) read.rows_done = true;
+}
+
+void png_on_end(png_structp png, png_infop) { png_read_of(png).ended = true; }
 
 // A refused file is no news: libpng's messages are not printed.
 void png_refuse(png_structp png, png_const_charp) { png_longjmp(png, 1); }
@@ -298,24 +306,30 @@ bool decode_png(std::span<const std::uint8_t> bytes, DecodedPicture& out) {
     png_destroy_read_struct(&png, nullptr, nullptr);
     return false;
   }
-  PngSource source{bytes};
-  png_set_read_fn(png, &source, read_png_bytes);
   png_set_user_limits(png, largest_picture_pixels, largest_picture_pixels);
-  PngBuffers buffers;
-  volatile bool read = false;  // volatile: set between the setjmp and a jump back to it
+  // The game reads pixels, palette and transparency, nothing else: every
+  // other chunk (text, gamma, times, private ones) is passed over unread, so
+  // a compressed text chunk is never inflated. An unknown critical chunk is
+  // still refused.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  PngRead read(out);
+  png_set_progressive_read_fn(png, &read, png_on_header, png_on_row, png_on_end);
+  volatile bool whole = false;  // volatile: set between the setjmp and a jump back to it
   if (setjmp(png_jmpbuf(png)) == 0) {
-    read_png(png, info, out, buffers);
-    read = true;
+    // libpng only reads the bytes; its interface is not const.
+    png_process_data(png, info, const_cast<png_bytep>(bytes.data()), bytes.size());
+    // A file cut short just runs out, with rows or its end chunk missing.
+    whole = read.rows_done && read.ended;
   }
   png_destroy_read_struct(&png, &info, nullptr);
-  if (!read) return false;
+  if (!whole) return false;
   if (out.paletted) {
-    out.indices = std::move(buffers.pixels);
+    out.indices = std::move(read.pixels);
     return true;
   }
-  out.rgba.resize(buffers.pixels.size() / 4);
+  out.rgba.resize(read.pixels.size() / 4);
   for (std::size_t i = 0; i < out.rgba.size(); ++i) {
-    const std::uint8_t* p = &buffers.pixels[4 * i];
+    const std::uint8_t* p = &read.pixels[4 * i];
     out.rgba[i] = argb(p[3], p[0], p[1], p[2]);
   }
   return true;

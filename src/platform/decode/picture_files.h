@@ -52,8 +52,10 @@ std::optional<PictureHeader> read_picture_header(std::span<const std::uint8_t> b
 // Decodes the file (of a GIF, its first picture). Paletted files (one byte
 // per pixel) keep their pixel indices, their palette (as many colours as the
 // file holds) and their transparent index; every other file comes as RGBA, a
-// colour-keyed pixel becoming alpha 0. False, with `out` left empty, when the
-// file is missing, cannot be read whole as a GIF, PNG or BMP picture, or
+// colour-keyed pixel becoming alpha 0. Of a PNG nothing else is taken: its
+// text and other optional chunks are passed over uninflated, and compressed
+// data past its last row is not inflated. False, with `out` left empty, when
+// the file is missing, cannot be read whole as a GIF, PNG or BMP picture, or
 // claims a size beyond the bounds above.
 bool decode_picture_file(const std::string& file, DecodedPicture& out);
 

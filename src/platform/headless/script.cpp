@@ -158,7 +158,12 @@ void ScriptReader::feed(std::string_view piece) {
   while (!piece.empty()) {
     const std::size_t stop = piece.find('\n');
     const std::string_view part = piece.substr(0, stop);
-    if (part.size() > Script::max_line_bytes - line_.size())
+    // A line may hold one byte more when that byte is a carriage return: the
+    // CR of a CRLF belongs to the newline, not to the line. Whether it ends
+    // the line shows only once the next byte comes, so a line held here may
+    // end in a CR that is still undecided.
+    const bool ends_in_cr = part.empty() ? line_.ends_with('\r') : part.back() == '\r';
+    if (line_.size() + part.size() > Script::max_line_bytes + ends_in_cr)
       throw ScriptError(line_number_, "the line is longer than " +
                                           std::to_string(Script::max_line_bytes) + " bytes");
     line_ += part;

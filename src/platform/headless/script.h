@@ -68,10 +68,11 @@ class Script {
   // A script without an end line ends this long after its last event, so a
   // headless run always stops by itself.
   static constexpr std::uint64_t tail_ms = 60'000;
-  // The most bytes a script text and one of its lines (without its newline)
-  // may hold, so that reading any file or pipe as a script costs bounded
-  // memory and time. The longest script random-script writes, a day of play,
-  // is about 8 MB; the longest line of the golden scripts under 100 bytes.
+  // The most bytes a script text and one of its lines (without its newline,
+  // "\n" or "\r\n") may hold, so that reading any file or pipe as a script
+  // costs bounded memory and time. The longest script random-script writes,
+  // a day of play, is about 8 MB; the longest line of the golden scripts
+  // under 100 bytes.
   static constexpr std::size_t max_text_bytes = 16 << 20;
   static constexpr std::size_t max_line_bytes = 4096;
 
@@ -124,7 +125,7 @@ class ScriptReader {
   void take_line();
 
   Script script_;
-  std::string line_;       // the line read so far, without its newline
+  std::string line_;       // the line read so far, without its "\n"
   int line_number_ = 1;    // of that line
   std::size_t bytes_ = 0;  // of the text so far
 };
