@@ -28,8 +28,8 @@
 #include <span>
 
 #include "fighter/side.h"
-#include "fighter/timing.h"
 #include "model/records.h"
+#include "model/timing.h"
 #include "platform/platform.h"
 
 namespace fighter {
