@@ -48,7 +48,7 @@ constexpr JumpRung jump_rungs[] = {
     {60, F::saut1, 0, 3, true, BlockEnd::end_turn},
     {25, F::saut2, 3, 3, false, BlockEnd::end_turn},
     {5, F::saut1, 0, 3, false, BlockEnd::carry_on},
-    {-1, F::saut1, 0, 0, false, BlockEnd::carry_on},
+    {from_the_start, F::saut1, 0, 0, false, BlockEnd::carry_on},
 };
 
 BlockEnd jumping(Turn& t) {
@@ -65,7 +65,7 @@ BlockEnd jumping(Turn& t) {
     t.set(Posture::debout);
     return BlockEnd::end_turn;
   }
-  const JumpRung& rung = *latest_passed<JumpRung>(jump_rungs, t.elapsed());
+  const JumpRung& rung = rung_at<JumpRung>(jump_rungs, t.elapsed());
   t.show(rung.frame);
   t.self.body_col = behind_front(t, rung.body_back);
   t.self.legs_col = behind_front(t, rung.legs_back);
@@ -254,7 +254,8 @@ BlockEnd roll_end(Turn& t) {
 }
 
 constexpr int turn_over_after = 30;
-constexpr FrameRung turn_rungs[] = {{20, F::retourne3}, {10, F::retourne2}, {-1, F::retourne1}};
+constexpr FrameRung turn_rungs[] = {
+    {20, F::retourne3}, {10, F::retourne2}, {from_the_start, F::retourne1}};
 
 // Both fighters turn together, each in its own block; on the last frame
 // each flips the shared facing and stands in the other shape.
@@ -262,7 +263,7 @@ BlockEnd turning_round(Turn& t) {
   t.self.weapon_col = t.back_edge();
   t.zones_at(t.front_edge());
   t.self.weapon_row = rows::weapon_rest;
-  t.show(latest_passed<FrameRung>(turn_rungs, t.elapsed())->frame);
+  t.show(rung_at<FrameRung>(turn_rungs, t.elapsed()).frame);
   if (t.elapsed() > turn_over_after) {
     const Side turned{t.side.who, !t.side.mirrored};
     t.self.posture = turned.posture(Posture::debout);

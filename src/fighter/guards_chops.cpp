@@ -29,27 +29,29 @@ namespace rows = game::rows;  // every guard and chop stands on both feet: legs 
 // ---- Guards -------------------------------------------------------------------
 
 // The head guard is raised with a step back on frame 2; it is up on frame 11.
-struct RaiseRung {
-  int after;
+struct RaiseStep {
   SpriteFrame frame = F::none;  // none keeps the frame shown
   int step = 0;                 // columns forward (+) or back (-)
   bool up = false;              // the held guard from now on, without the lock
 };
-constexpr RaiseRung head_guard_raise[] = {
-    {.after = 10, .up = true},
-    {.after = 2},
-    {.after = 1, .frame = F::marche1, .step = -1},
+constexpr Rung<RaiseStep> head_guard_raise_rungs[] = {
+    {10, {.up = true}},
+    {1, {}},
 };
+constexpr Event<RaiseStep> head_guard_raise_events[] = {
+    {2, {.frame = F::marche1, .step = -1}},
+};
+constexpr Timing<RaiseStep> head_guard_raise{head_guard_raise_rungs, head_guard_raise_events};
 
 BlockEnd raising_head_guard(Turn& t) {
   t.zones_at(t.front_edge());
   t.self.weapon_col = t.back_edge();
   t.self.legs_row = rows::legs;
-  const RaiseRung* rung = latest_passed<RaiseRung>(head_guard_raise, t.elapsed());
-  if (!rung) return BlockEnd::carry_on;
-  t.self.column += rung->step * t.side.forward();
-  if (rung->frame != F::none) t.show(rung->frame);
-  if (rung->up) {
+  const RaiseStep* step = step_at(head_guard_raise, t.elapsed());
+  if (!step) return BlockEnd::carry_on;
+  t.self.column += step->step * t.side.forward();
+  if (step->frame != F::none) t.show(step->frame);
+  if (step->up) {
     t.self.head_guard_raised = true;
     t.set(Posture::protegeH);
     t.self.move_lock = false;
@@ -98,8 +100,7 @@ enum class ChopAct {
   wait,        // nothing
 };
 
-struct ChopRung {
-  int after;
+struct ChopStep {
   ChopAct act;
   SpriteFrame frame = F::none;
 };
@@ -107,55 +108,68 @@ struct ChopRung {
 struct Chop {
   Zone target;               // the zone row the blade is lifted to
   int reach;                 // columns beyond the back edge of the thrust
-  SpriteFrame wind_up;       // shown before the first rung (none: the frame before stays)
-  Rungs<ChopRung> rungs;
+  SpriteFrame wind_up;       // shown before the first step (none: the frame before stays)
+  Timing<ChopStep> timing;
   Posture ends_in;
   bool crouched;             // the leg chop keeps all but the legs at the back edge
 };
 
-constexpr ChopRung neck_rungs[] = {
-    {90, ChopAct::finish},        {80, ChopAct::rest, F::cou2},  {61, ChopAct::rest},
-    {60, ChopAct::strike, F::cou3}, {31, ChopAct::wait},          {30, ChopAct::swing, F::cou2},
-    {5, ChopAct::show, F::cou1},
+constexpr Rung<ChopStep> neck_rungs[] = {
+    {90, {ChopAct::finish}}, {80, {ChopAct::rest, F::cou2}}, {61, {ChopAct::rest}},
+    {31, {ChopAct::wait}},   {5, {ChopAct::show, F::cou1}},
+};
+constexpr Event<ChopStep> neck_events[] = {
+    {31, {ChopAct::swing, F::cou2}},
+    {61, {ChopAct::strike, F::cou3}},
 };
 
 // The body and leg chops share their timing; fighter B's is slower.
 template <SpriteFrame swung, SpriteFrame struck, int swing, int strike, int recover>
-constexpr std::array<ChopRung, 6> low_chop_rungs = {{
-    {90, ChopAct::finish},
-    {recover - 1, ChopAct::show, swung},
-    {strike, ChopAct::rest, struck},
-    {strike - 1, ChopAct::strike, struck},
-    {swing, ChopAct::wait},
-    {swing - 1, ChopAct::swing, swung},
-}};
-constexpr auto body_rungs_a = low_chop_rungs<F::devant2, F::devant3, 19, 37, 75>;
-constexpr auto body_rungs_b = low_chop_rungs<F::devant2, F::devant3, 21, 41, 81>;
-constexpr auto leg_rungs_a = low_chop_rungs<F::genou2, F::genou3, 19, 37, 75>;
-constexpr auto leg_rungs_b = low_chop_rungs<F::genou2, F::genou3, 21, 41, 81>;
+struct LowChop {
+  static constexpr std::array<Rung<ChopStep>, 4> rungs = {{
+      {90, {ChopAct::finish}},
+      {recover - 1, {ChopAct::show, swung}},
+      {strike, {ChopAct::rest, struck}},
+      {swing, {ChopAct::wait}},
+  }};
+  static constexpr std::array<Event<ChopStep>, 2> events = {{
+      {swing, {ChopAct::swing, swung}},
+      {strike, {ChopAct::strike, struck}},
+  }};
+  static constexpr Timing<ChopStep> timing{rungs, events};
+};
+using BodyChopA = LowChop<F::devant2, F::devant3, 19, 37, 75>;
+using BodyChopB = LowChop<F::devant2, F::devant3, 21, 41, 81>;
+using LegChopA = LowChop<F::genou2, F::genou3, 19, 37, 75>;
+using LegChopB = LowChop<F::genou2, F::genou3, 21, 41, 81>;
 
 // The overhead chop strikes on frame 46 for both fighters; B raises it later
 // and holds the stroke longer.
 template <int raise, int swing, int recover>
-constexpr std::array<ChopRung, 7> overhead_rungs = {{
-    {90, ChopAct::finish},
-    {recover - 1, ChopAct::show, F::front2},
-    {46, ChopAct::rest, F::front3},
-    {45, ChopAct::strike, F::front3},
-    {swing, ChopAct::wait},
-    {swing - 1, ChopAct::swing, F::front2},
-    {raise - 1, ChopAct::show, F::front1},
-}};
-constexpr auto overhead_rungs_a = overhead_rungs<6, 21, 61>;
-constexpr auto overhead_rungs_b = overhead_rungs<11, 31, 71>;
+struct OverheadChop {
+  static constexpr std::array<Rung<ChopStep>, 5> rungs = {{
+      {90, {ChopAct::finish}},
+      {recover - 1, {ChopAct::show, F::front2}},
+      {46, {ChopAct::rest, F::front3}},
+      {swing, {ChopAct::wait}},
+      {raise - 1, {ChopAct::show, F::front1}},
+  }};
+  static constexpr std::array<Event<ChopStep>, 2> events = {{
+      {swing, {ChopAct::swing, F::front2}},
+      {46, {ChopAct::strike, F::front3}},
+  }};
+  static constexpr Timing<ChopStep> timing{rungs, events};
+};
+using OverheadA = OverheadChop<6, 21, 61>;
+using OverheadB = OverheadChop<11, 31, 71>;
 
-constexpr Chop neck_chop{Zone::neck, 7, F::none, neck_rungs, Posture::debout, false};
-constexpr Chop body_chop_a{Zone::body, 6, F::devant1, body_rungs_a, Posture::debout, false};
-constexpr Chop body_chop_b{Zone::body, 6, F::devant1, body_rungs_b, Posture::debout, false};
-constexpr Chop leg_chop_a{Zone::legs, 7, F::genou1, leg_rungs_a, Posture::assis2, true};
-constexpr Chop leg_chop_b{Zone::legs, 7, F::genou1, leg_rungs_b, Posture::assis2, true};
-constexpr Chop overhead_chop_a{Zone::head, 7, F::none, overhead_rungs_a, Posture::debout, false};
-constexpr Chop overhead_chop_b{Zone::head, 7, F::none, overhead_rungs_b, Posture::debout, false};
+constexpr Chop neck_chop{Zone::neck, 7, F::none, {neck_rungs, neck_events}, Posture::debout, false};
+constexpr Chop body_chop_a{Zone::body, 6, F::devant1, BodyChopA::timing, Posture::debout, false};
+constexpr Chop body_chop_b{Zone::body, 6, F::devant1, BodyChopB::timing, Posture::debout, false};
+constexpr Chop leg_chop_a{Zone::legs, 7, F::genou1, LegChopA::timing, Posture::assis2, true};
+constexpr Chop leg_chop_b{Zone::legs, 7, F::genou1, LegChopB::timing, Posture::assis2, true};
+constexpr Chop overhead_chop_a{Zone::head, 7, F::none, OverheadA::timing, Posture::debout, false};
+constexpr Chop overhead_chop_b{Zone::head, 7, F::none, OverheadB::timing, Posture::debout, false};
 
 // Two fighters in the same chop at once cross blades: the strike is held
 // back, so neither can be hurt by it.
@@ -169,9 +183,9 @@ BlockEnd strike(Turn& t, const Chop& chop) {
   return BlockEnd::end_turn;
 }
 
-BlockEnd play_rung(Turn& t, const Chop& chop, const ChopRung& rung) {
-  if (rung.frame != F::none) t.show(rung.frame);
-  switch (rung.act) {
+BlockEnd play_step(Turn& t, const Chop& chop, const ChopStep& step) {
+  if (step.frame != F::none) t.show(step.frame);
+  switch (step.act) {
     case ChopAct::finish:
       t.self.move_lock = false;
       t.set(chop.ends_in);
@@ -192,8 +206,7 @@ BlockEnd chopping(Turn& t, const Chop& chop) {
   t.zones_at(chop.crouched ? t.back_edge() : t.front_edge());
   t.self.legs_col = t.front_edge();
   t.self.legs_row = rows::legs;
-  if (const ChopRung* rung = latest_passed(chop.rungs, t.elapsed()))
-    return play_rung(t, chop, *rung);
+  if (const ChopStep* step = step_at(chop.timing, t.elapsed())) return play_step(t, chop, *step);
   if (chop.wind_up != F::none) t.show(chop.wind_up);
   return BlockEnd::carry_on;
 }

@@ -1,6 +1,7 @@
 #include "fighter/machine.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,14 +55,48 @@ constexpr Name moves[] = {
 constexpr Name a_end[] = {{P::mortSORCIER}, {P::victoire}};
 constexpr Name b_end[] = {{P::sorcier}};
 
-// Every family's blocks, by plain posture.
-std::array<Block, game::Posture_names.size()> collect_blocks() {
-  std::array<Block, game::Posture_names.size()> blocks{};
+// The postures the rules give no block: the machine runs nothing for them
+// and the turn ends. Every other posture a fighter can take has one block in
+// its order, tested once in each facing; a fighter never takes the postures
+// at the end of the other's order.
+constexpr Posture postures_without_block[] = {
+    P::fini,         // fighter A's final pose over: its last frame stays
+    P::sorcierFINI,  // the fire has hit: the sorcerer stands, burnt A lies still
+};
+
+std::span<const Name> own_end(Who who) {
+  if (who == Who::a) return a_end;
+  return b_end;
+}
+
+template <typename Range>
+bool holds(const Range& range, Posture posture) {
+  for (const auto& item : range)
+    if (item == posture) return true;
+  return false;
+}
+bool holds_name(std::span<const Name> names, Posture posture) {
+  for (const Name& name : names)
+    if (name.posture == posture) return true;
+  return false;
+}
+
+using Blocks = std::array<Block, game::Posture_names.size()>;
+
+// Every family's blocks, by plain posture; a posture given two is a fault.
+Blocks collect_blocks(std::vector<std::string>& faults) {
+  Blocks blocks{};
   for (const auto& family :
        {standing_and_walking_blocks(), guard_and_chop_blocks(), blow_outcome_blocks(),
-        special_attack_blocks(), evasion_blocks(), victory_and_end_game_blocks()})
-    for (const BlockEntry& entry : family)
-      blocks[static_cast<std::size_t>(entry.plain)] = entry.block;
+        special_attack_blocks(), evasion_blocks(), victory_and_end_game_blocks()}) {
+    for (const BlockEntry& entry : family) {
+      Block& block = blocks[static_cast<std::size_t>(entry.plain)];
+      if (block)
+        faults.push_back("two families give \"" + std::string(game::name(entry.plain)) +
+                         "\" a block");
+      block = entry.block;
+    }
+  }
   return blocks;
 }
 
@@ -71,8 +106,8 @@ Posture plain_of(Posture posture) {
   return posture;
 }
 
-std::vector<DispatchEntry> make_order(std::initializer_list<std::span<const Name>> parts) {
-  static const auto blocks = collect_blocks();
+std::vector<DispatchEntry> make_order(const Blocks& blocks,
+                                      std::initializer_list<std::span<const Name>> parts) {
   std::vector<DispatchEntry> order;
   for (std::span<const Name> part : parts) {
     for (const Name& name : part) {
@@ -114,7 +149,62 @@ BlockEnd run_once(std::span<const DispatchEntry> order, Who who, game::World& wo
   return BlockEnd::end_turn;
 }
 
+// Both fighters' orders, built and checked once, as the program starts: a
+// faulty order stops it there with every fault named, rather than leave a
+// fighter standing still in some posture in the middle of a fight.
+struct Orders {
+  std::vector<DispatchEntry> a;
+  std::vector<DispatchEntry> b;
+};
+
+Orders checked_orders() {
+  std::vector<std::string> faults;
+  const Blocks blocks = collect_blocks(faults);
+  Orders orders{make_order(blocks, {a_top, walks, a_jump, moves, a_end}),
+                make_order(blocks, {b_top, walks, moves, b_end})};
+  for (Who who : {Who::a, Who::b})
+    for (const std::string& fault : dispatch_faults(who == Who::a ? orders.a : orders.b, who))
+      faults.push_back(fault);
+  if (faults.empty()) return orders;
+  std::string all = "the fighters' dispatch orders are faulty:";
+  for (const std::string& fault : faults) all += "\n  " + fault;
+  throw std::logic_error(all);
+}
+
+const Orders orders = checked_orders();
+
 }  // namespace
+
+std::vector<std::string> dispatch_faults(std::span<const DispatchEntry> order, Who who) {
+  const std::string fighter = who == Who::a ? "A" : "B";
+  std::vector<std::string> faults;
+  for (std::size_t i = 0; i < game::Posture_names.size(); ++i) {
+    const auto posture = static_cast<Posture>(i);
+    if (posture == Posture::none) continue;
+    const bool others_only = holds_name(own_end(who == Who::a ? Who::b : Who::a), posture) &&
+                             !holds_name(own_end(who), posture);
+    const bool takes_no_block = others_only || holds(postures_without_block, posture);
+    const std::string quoted = "\"" + std::string(game::name(posture)) + "\"";
+    for (game::Facing facing : {game::Facing::normal, game::Facing::inverse}) {
+      int tested = 0;
+      Block block = nullptr;
+      for (const DispatchEntry& entry : order) {
+        if (!matches(entry, posture, facing)) continue;
+        if (tested++ == 0) block = entry.block;
+      }
+      const std::string where =
+          " for fighter " + fighter + " facing " + std::string(game::name(facing));
+      if (tested > 1) {
+        faults.push_back(quoted + " is tested " + std::to_string(tested) + " times" + where);
+      } else if (takes_no_block && tested == 1) {
+        faults.push_back(quoted + " is in the order" + where + ", which takes it without a block");
+      } else if (!takes_no_block && !block) {
+        faults.push_back(quoted + (tested ? " has no block" : " is not in the order") + where);
+      }
+    }
+  }
+  return faults;
+}
 
 game::Fighter& fighter_of(game::World& world, Who who) { return who == Who::a ? world.a : world.b; }
 game::Fighter& opponent_of(game::World& world, Who who) {
@@ -122,9 +212,7 @@ game::Fighter& opponent_of(game::World& world, Who who) {
 }
 
 std::span<const DispatchEntry> dispatch_order(Who who) {
-  static const std::vector<DispatchEntry> a = make_order({a_top, walks, a_jump, moves, a_end});
-  static const std::vector<DispatchEntry> b = make_order({b_top, walks, moves, b_end});
-  return who == Who::a ? a : b;
+  return who == Who::a ? orders.a : orders.b;
 }
 
 MachineExit run_dispatch(std::span<const DispatchEntry> order, Who who, game::World& world,

@@ -16,7 +16,9 @@
 // - to_push_apart, to_draw_frame: the block leaves the frame's fighter logic
 //   for that point (a knock-out step, the end of a roll past the opponent).
 // A posture that matches no name of the order, or whose name has no block,
-// runs nothing: the turn ends.
+// runs nothing: the turn ends. The fighters' own orders are checked as the
+// program starts: there that happens only to the postures the rules give
+// no block.
 //
 // A block is written once, on fighter A in the plain shape; the Side it is
 // given turns it into the mirrored twin or into fighter B. Where the rules
@@ -26,10 +28,12 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "fighter/side.h"
-#include "fighter/timing.h"
 #include "model/records.h"
+#include "model/timing.h"
 #include "platform/platform.h"
 
 namespace fighter {
@@ -105,8 +109,14 @@ MachineExit run_machine(Who who, game::World& world, platform::Platform& p);
 MachineExit run_dispatch(std::span<const DispatchEntry> order, Who who, game::World& world,
                          platform::Platform& p);
 
-// The fighter's dispatch order, with the blocks written so far.
+// The fighter's dispatch order. Both are checked as the program starts: a
+// fault stops it there (std::logic_error, every fault named).
 std::span<const DispatchEntry> dispatch_order(Who who);
+
+// What is wrong with an order for fighter `who`: a posture tested twice in
+// one facing, or one the fighter can take with no block, unless the rules
+// give it none (that list is in machine.cpp). Empty when the order is sound.
+std::vector<std::string> dispatch_faults(std::span<const DispatchEntry> order, Who who);
 
 // The fighter whose turn it is, and its opponent.
 game::Fighter& fighter_of(game::World& world, Who who);

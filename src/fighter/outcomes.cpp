@@ -119,8 +119,7 @@ BlockEnd parried_on_head(Turn& t) {
 
 // ---- Recoil and fall ----------------------------------------------------------
 
-struct HurtRung {
-  int after;
+struct HurtStep {
   SpriteFrame frame;  // none: the frame shown stays
   int steps_back = 0;
   bool blood_stops = false;
@@ -128,37 +127,38 @@ struct HurtRung {
 };
 
 // The recoil takes the fighter four columns back in 41 frames.
-constexpr HurtRung recoil_rungs[] = {
-    {40, F::debout, 0, false, true},
-    {30, F::touche4},
-    {21, F::none},
-    {20, F::touche3, 1, true},
-    {11, F::none},
-    {10, F::touche2, 2},
-    {2, F::none},
-    {1, F::touche1, 1},
-    {-1, F::touche1},
+constexpr Rung<HurtStep> recoil_rungs[] = {
+    {40, {F::debout, 0, false, true}},
+    {30, {F::touche4}},
+    {2, {F::none}},
+    {from_the_start, {F::touche1}},
+};
+constexpr Event<HurtStep> recoil_events[] = {
+    {2, {F::touche1, 1}},
+    {11, {F::touche2, 2}},
+    {21, {F::touche3, 1, true}},
 };
 
 // The fall takes it five columns back in 51 frames.
-constexpr HurtRung fall_rungs[] = {
-    {50, F::debout, 1, false, true},
-    {40, F::tombe4},
-    {30, F::tombe3},
-    {20, F::none},
-    {19, F::tombe2, 2, true},
-    {2, F::none},
-    {1, F::none, 2},
-    {-1, F::tombe1},
+constexpr Rung<HurtStep> fall_rungs[] = {
+    {50, {F::debout, 1, false, true}},
+    {40, {F::tombe4}},
+    {30, {F::tombe3}},
+    {2, {F::none}},
+    {from_the_start, {F::tombe1}},
+};
+constexpr Event<HurtStep> fall_events[] = {
+    {2, {F::none, 2}},
+    {20, {F::tombe2, 2, true}},
 };
 
-BlockEnd play_hurt(Turn& t, Rungs<HurtRung> rungs) {
-  const HurtRung* rung = latest_passed(rungs, t.elapsed());
-  if (!rung) return BlockEnd::end_turn;
-  if (rung->frame != F::none) t.show(rung->frame);
-  step_back(t, rung->steps_back);
-  if (rung->blood_stops) t.self.bleeding = false;
-  if (rung->over) {
+BlockEnd play_hurt(Turn& t, Timing<HurtStep> timing) {
+  const HurtStep* step = step_at(timing, t.elapsed());
+  if (!step) return BlockEnd::end_turn;
+  if (step->frame != F::none) t.show(step->frame);
+  step_back(t, step->steps_back);
+  if (step->blood_stops) t.self.bleeding = false;
+  if (step->over) {
     t.set(Posture::debout);
     t.self.move_lock = false;
   }
@@ -170,13 +170,13 @@ BlockEnd recoiling(Turn& t) {
     t.self.idle_frames = 0;
     turn_away(t);
   }
-  return play_hurt(t, recoil_rungs);
+  return play_hurt(t, {recoil_rungs, recoil_events});
 }
 
 BlockEnd falling(Turn& t) {
   turn_away(t);
   t.self.idle_frames = 0;
-  return play_hurt(t, fall_rungs);
+  return play_hurt(t, {fall_rungs, fall_events});
 }
 
 // ---- Dying --------------------------------------------------------------------
@@ -189,46 +189,48 @@ void opponent_wins(Turn& t, Posture plain) {
   t.other.move_start = t.world.round.frame_clock;
 }
 
-struct DeathRung {
-  int after;
+struct DeathStep {
   SpriteFrame frame;  // none: the frame shown stays
   int spurt = -1;     // the neck's spurt step; -1 leaves it
   bool blood_stops = false;
 };
 
-// Before its first rung a dying body shows its first frame and puts the
+// Before its first step a dying body shows its first frame and puts the
 // opponent into the winner's pose, again on every such frame: the pose is
 // timed from the last of them.
-BlockEnd play_death(Turn& t, Rungs<DeathRung> rungs, SpriteFrame first, Posture winner_pose) {
-  const DeathRung* rung = latest_passed(rungs, t.elapsed());
-  if (!rung) {
+BlockEnd play_death(Turn& t, Timing<DeathStep> timing, SpriteFrame first, Posture winner_pose) {
+  const DeathStep* step = step_at(timing, t.elapsed());
+  if (!step) {
     t.show(first);
     opponent_wins(t, winner_pose);
     return BlockEnd::end_turn;
   }
-  if (rung->frame != F::none) t.show(rung->frame);
-  if (rung->spurt >= 0) t.self.neck_spurt_frame = rung->spurt;
-  if (rung->blood_stops) t.self.bleeding = false;
+  if (step->frame != F::none) t.show(step->frame);
+  if (step->spurt >= 0) t.self.neck_spurt_frame = step->spurt;
+  if (step->blood_stops) t.self.bleeding = false;
   return BlockEnd::end_turn;
 }
 
 // The body slumps and lies still; from frame 32 it sets no frame of its own,
 // so the winner's kick can turn it over.
-constexpr DeathRung dying_rungs[] = {
-    {31, F::none},
-    {30, F::mort2, -1, true},
-    {2, F::mort1},
+constexpr Rung<DeathStep> dying_rungs[] = {
+    {31, {F::none}},
+    {2, {F::mort1}},
+};
+constexpr Event<DeathStep> dying_events[] = {
+    {31, {F::mort2, -1, true}},
 };
 
-BlockEnd dying(Turn& t) { return play_death(t, dying_rungs, F::mort1, Posture::vainqueurKO); }
+BlockEnd dying(Turn& t) {
+  return play_death(t, {dying_rungs, dying_events}, F::mort1, Posture::vainqueurKO);
+}
 
 // The body sinks through four frames while the neck spurts twice.
-constexpr DeathRung beheaded_rungs[] = {
-    {160, F::decap4}, {140, F::decap3}, {110, F::none, 0}, {100, F::none, 6},
-    {90, F::none, 5}, {80, F::none, 4}, {70, F::decap2},   {40, F::none, 0},
-    {30, F::none, 3}, {20, F::none, 2}, {10, F::none, 1},
+constexpr Rung<DeathStep> beheaded_rungs[] = {
+    {160, {F::decap4}}, {140, {F::decap3}}, {110, {F::none, 0}}, {100, {F::none, 6}},
+    {90, {F::none, 5}}, {80, {F::none, 4}}, {70, {F::decap2}},   {40, {F::none, 0}},
+    {30, {F::none, 3}}, {20, {F::none, 2}}, {10, {F::none, 1}},
 };
-
 BlockEnd beheaded(Turn& t) { return play_death(t, beheaded_rungs, F::decap1, Posture::vainqueur); }
 
 constexpr BlockEntry blocks[] = {

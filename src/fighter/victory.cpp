@@ -65,8 +65,7 @@ enum class KoAct {
   body_still,  // the body lies on its back
 };
 
-struct KoRung {
-  int after;
+struct KoStep {
   KoAct act;
   SpriteFrame frame = F::none;
 };
@@ -77,31 +76,33 @@ constexpr int kick_shove = 2;
 // Fighter A facing right holds its top pose longer and lays the body still
 // sooner than the others (see Side).
 template <int vainqueur2_after, int body_still_after>
-constexpr std::array<KoRung, 17> knock_out_rungs = {{
-    {410, KoAct::pose, F::vainqueur1},
-    {vainqueur2_after, KoAct::pose, F::vainqueur2},
-    {280, KoAct::pose, F::vainqueur3},
-    {245, KoAct::pose, F::vainqueur2},
-    {210, KoAct::pose, F::vainqueur1},
-    {200, KoAct::pose, F::debout},
-    {body_still_after, KoAct::body_still, F::pied1},
-    {141, KoAct::pose},
-    {140, KoAct::kick, F::pied2},
-    {110, KoAct::pose, F::pied1},
-    {80, KoAct::pose, F::debout},
-    {71, KoAct::pose},
-    {70, KoAct::step},
-    {60, KoAct::pose, F::debout},
-    {45, KoAct::pose, F::retourne3},
-    {30, KoAct::pose, F::retourne2},
-    {15, KoAct::pose, F::retourne1},
+constexpr std::array<Rung<KoStep>, 15> knock_out_rungs = {{
+    {410, {KoAct::pose, F::vainqueur1}},
+    {vainqueur2_after, {KoAct::pose, F::vainqueur2}},
+    {280, {KoAct::pose, F::vainqueur3}},
+    {245, {KoAct::pose, F::vainqueur2}},
+    {210, {KoAct::pose, F::vainqueur1}},
+    {200, {KoAct::pose, F::debout}},
+    {body_still_after, {KoAct::body_still, F::pied1}},
+    {141, {KoAct::pose}},
+    {110, {KoAct::pose, F::pied1}},
+    {80, {KoAct::pose, F::debout}},
+    {71, {KoAct::pose}},
+    {60, {KoAct::pose, F::debout}},
+    {45, {KoAct::pose, F::retourne3}},
+    {30, {KoAct::pose, F::retourne2}},
+    {15, {KoAct::pose, F::retourne1}},
 }};
+constexpr Event<KoStep> knock_out_events[] = {
+    {71, {KoAct::step}},
+    {141, {KoAct::kick, F::pied2}},
+};
 constexpr auto knock_out_rungs_posing_longer = knock_out_rungs<390, 150>;
 constexpr auto knock_out_rungs_others = knock_out_rungs<380, 170>;
 
-Rungs<KoRung> knock_out_rungs_of(const Side& side) {
-  if (side.poses_longer_after_knock_out()) return knock_out_rungs_posing_longer;
-  return knock_out_rungs_others;
+Timing<KoStep> knock_out_timing_of(const Side& side) {
+  if (side.poses_longer_after_knock_out()) return {knock_out_rungs_posing_longer, knock_out_events};
+  return {knock_out_rungs_others, knock_out_events};
 }
 
 // The goblin comes for the body 460 frames after it fell. Its scene runs on
@@ -139,10 +140,10 @@ BlockEnd step_toward_five_columns(Turn& t) {
 BlockEnd knock_out_victory(Turn& t) {
   winner_stance(t);
   if (goblin_due(t)) return start_goblin_scene(t);
-  const KoRung* rung = latest_passed(knock_out_rungs_of(t.side), t.elapsed());
-  if (!rung) return BlockEnd::end_turn;  // the frame shown as the opponent fell stays
-  if (rung->frame != F::none) t.show(rung->frame);
-  switch (rung->act) {
+  const KoStep* step = step_at(knock_out_timing_of(t.side), t.elapsed());
+  if (!step) return BlockEnd::end_turn;  // the frame shown as the opponent fell stays
+  if (step->frame != F::none) t.show(step->frame);
+  switch (step->act) {
     case KoAct::pose: break;
     case KoAct::step: return step_toward_five_columns(t);
     case KoAct::kick:
@@ -184,30 +185,32 @@ BlockEnd final_victory(Turn& t) {
 
 // Fighter A burnt by the sorcerer's fire: he falls, is thrown two columns
 // and lies still; then the losing message can show.
-struct BurntRung {
-  int after;
+struct BurntStep {
   SpriteFrame frame;  // none: the frame shown stays
   int thrown = 0;
   bool blood_stops = false;
   bool over = false;
 };
 
-constexpr BurntRung burnt_rungs[] = {
-    {171, F::none, 0, false, true},
-    {170, F::mort4, 0, true},
-    {141, F::none},
-    {140, F::mort3, 2, true},
-    {30, F::mort2, 0, true},
-    {-1, F::mort1},
+constexpr Rung<BurntStep> burnt_rungs[] = {
+    {171, {F::none, 0, false, true}},
+    {141, {F::none}},
+    {30, {F::mort2, 0, true}},
+    {from_the_start, {F::mort1}},
 };
+constexpr Event<BurntStep> burnt_events[] = {
+    {141, {F::mort3, 2, true}},
+    {171, {F::mort4, 0, true}},
+};
+constexpr Timing<BurntStep> burnt{burnt_rungs, burnt_events};
 
 BlockEnd burnt_by_fire(Turn& t) {
-  const BurntRung* rung = latest_passed<BurntRung>(burnt_rungs, t.elapsed());
-  if (!rung) return BlockEnd::end_turn;
-  if (rung->frame != F::none) t.show(rung->frame);
-  t.self.column += rung->thrown;
-  if (rung->blood_stops) t.self.bleeding = false;
-  if (rung->over) t.self.posture = Posture::sorcierFINI;
+  const BurntStep* step = step_at(burnt, t.elapsed());
+  if (!step) return BlockEnd::end_turn;
+  if (step->frame != F::none) t.show(step->frame);
+  t.self.column += step->thrown;
+  if (step->blood_stops) t.self.bleeding = false;
+  if (step->over) t.self.posture = Posture::sorcierFINI;
   return BlockEnd::end_turn;
 }
 
@@ -226,8 +229,7 @@ constexpr int cycle_end_after = 341;
 constexpr std::array<int, 2> cast_after = {100, 260};
 constexpr int flight_step_frames = 10;
 
-struct CastRung {
-  int after;
+struct CastStep {
   SpriteFrame frame;  // none: the frame shown stays
   int column;
   int fire_col;
@@ -236,38 +238,45 @@ struct CastRung {
 };
 
 constexpr int flight_steps = static_cast<int>(game::fire_flight.size());
-constexpr std::size_t rungs_per_cast = game::fire_flight.size() + 3;
+constexpr std::size_t rungs_per_cast = game::fire_flight.size() + 2;
 
 // One cast's rungs, from the top: the fire parked once its flight is over;
 // the flight's steps, the last first (as the fire reaches its second step the
-// sorcerer steps back to his place); a frame with nothing new; the cast,
-// which sends the fire off at neck height.
-constexpr std::array<CastRung, rungs_per_cast> rungs_of_cast(std::size_t cast) {
+// sorcerer steps back to his place); from the cast on, nothing new.
+constexpr std::array<Rung<CastStep>, rungs_per_cast> rungs_of_cast(std::size_t cast) {
   const int at = cast_after[cast];
-  std::array<CastRung, rungs_per_cast> rungs{};
+  std::array<Rung<CastStep>, rungs_per_cast> rungs{};
   std::size_t n = 0;
-  rungs[n++] = {at + (flight_steps + 1) * flight_step_frames, F::none, same,
-                game::fire_parked_col, same};
+  rungs[n++] = {at + (flight_steps + 1) * flight_step_frames,
+                {F::none, same, game::fire_parked_col, same}};
   for (int step = flight_steps - 1; step >= 0; --step) {
     const game::FireStep& fire = game::fire_flight[static_cast<std::size_t>(step)];
     const bool back_in_place = step == 1;
-    rungs[n++] = {at + (step + 1) * flight_step_frames, back_in_place ? F::sorcier1 : F::none,
-                  back_in_place ? sorcerer_column : same, fire.col, fire.row[cast]};
+    rungs[n++] = {at + (step + 1) * flight_step_frames,
+                  {back_in_place ? F::sorcier1 : F::none, back_in_place ? sorcerer_column : same,
+                   fire.col, fire.row[cast]}};
   }
-  rungs[n++] = {at + 1, F::none, same, same, same};
-  rungs[n++] = {at, F::sorcier2, casting_column, same, rows::neck, true};
+  rungs[n++] = {at + 1, {F::none, same, same, same}};
   return rungs;
 }
 
-// Both casts, the later tested first.
+// Both casts' rungs, the later tested first.
 constexpr auto cast_rungs = [] {
-  std::array<CastRung, 2 * rungs_per_cast> rungs{};
+  std::array<Rung<CastStep>, 2 * rungs_per_cast> rungs{};
   const auto second = rungs_of_cast(1);
   const auto first = rungs_of_cast(0);
   std::copy(second.begin(), second.end(), rungs.begin());
   std::copy(first.begin(), first.end(), rungs.begin() + rungs_per_cast);
   return rungs;
 }();
+
+// The casts, each of which sends the fire off at neck height.
+constexpr CastStep casting{F::sorcier2, casting_column, same, rows::neck, true};
+constexpr Event<CastStep> cast_events[] = {
+    {cast_after[0] + 1, casting},
+    {cast_after[1] + 1, casting},
+};
+constexpr Timing<CastStep> sorcerer_timing{cast_rungs, cast_events};
 
 void set_unless_same(int& field, int value) {
   if (value != same) field = value;
@@ -290,16 +299,16 @@ BlockEnd sorcerer_cycle(Turn& t) {
     t.self.move_start = t.world.round.frame_clock;  // the cycle begins again
     return BlockEnd::end_turn;
   }
-  const CastRung* rung = latest_passed<CastRung>(cast_rungs, t.elapsed());
-  if (!rung) {
+  const CastStep* step = step_at(sorcerer_timing, t.elapsed());
+  if (!step) {
     sorcerer_waits(t);
     return BlockEnd::end_turn;
   }
-  if (rung->frame != F::none) t.show(rung->frame);
-  set_unless_same(t.self.column, rung->column);
-  set_unless_same(t.self.weapon_col, rung->fire_col);
-  set_unless_same(t.self.weapon_row, rung->fire_row);
-  if (rung->casts) game::play_fight_sound(t.world, t.platform, assets::sword_swing);
+  if (step->frame != F::none) t.show(step->frame);
+  set_unless_same(t.self.column, step->column);
+  set_unless_same(t.self.weapon_col, step->fire_col);
+  set_unless_same(t.self.weapon_row, step->fire_row);
+  if (step->casts) game::play_fight_sound(t.world, t.platform, assets::sword_swing);
   return BlockEnd::end_turn;
 }
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "fighter/timing.h"
 #include "game/controls.h"
 #include "model/arena.h"
 #include "model/borrowed_clocks.h"
+#include "model/timing.h"
 
 namespace game {
 namespace {
@@ -279,28 +279,26 @@ namespace {
 
 // The last frames of the pause: the winner is put back at its edge for the
 // next round's walk-in, and then the pause is over.
-struct PauseRung {
-  int after;
+struct PauseStep {
   bool winner_back;
   bool over;
 };
-constexpr PauseRung pause_end[] = {
-    {111, true, true},
-    {110, true, false},
-};
+constexpr fighter::Rung<PauseStep> pause_end_rungs[] = {{111, {true, true}}};
+constexpr fighter::Event<PauseStep> pause_end_events[] = {{111, {true, false}}};
+constexpr fighter::Timing<PauseStep> pause_end{pause_end_rungs, pause_end_events};
 
 }  // namespace
 
 void end_pause(World& world) {
   RoundState& round = world.round;
   if (!round.round_pause) return;
-  const PauseRung* rung = fighter::latest_passed<PauseRung>(pause_end, pause_clock(world));
-  if (!rung) return;
-  if (rung->winner_back) {
+  const PauseStep* step = fighter::step_at(pause_end, pause_clock(world));
+  if (!step) return;
+  if (step->winner_back) {
     if (is_dead(world.b.posture)) world.a.column = left_edge_column;
     if (is_dead(world.a.posture)) world.b.column = right_edge_column;
   }
-  if (rung->over) {
+  if (step->over) {
     round.round_pause = false;
     round.round_pause_done = true;
   }

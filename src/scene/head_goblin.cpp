@@ -3,9 +3,9 @@
 #include <array>
 
 #include "fighter/side.h"
-#include "fighter/timing.h"
 #include "model/assets.h"
 #include "model/fight_sound.h"
+#include "model/timing.h"
 
 namespace game {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,60 @@ TEST(DispatchOrder, TwinsShareTheirPlainBlock) {
   EXPECT_TRUE(entry(Posture::protegeHR1).mirrored);
   EXPECT_FALSE(entry(Posture::clingH, TestedIn::normal).mirrored);
   EXPECT_TRUE(entry(Posture::clingH, TestedIn::inverse).mirrored);
+}
+
+// The fighters' own orders are sound (or the program would not have
+// started); in a copy, a posture tested twice, left out, without its block,
+// or listed though the fighter takes it without one, is named with the
+// facing it fails in.
+TEST(DispatchOrder, AFaultyOrderIsNamedPostureByPosture) {
+  for (Who who : {Who::a, Who::b})
+    EXPECT_EQ(fighter::dispatch_faults(fighter::dispatch_order(who), who),
+              std::vector<std::string>{});
+  using Order = std::vector<DispatchEntry>;
+  const auto own = [](Who who) {
+    const auto order = fighter::dispatch_order(who);
+    return Order(order.begin(), order.end());
+  };
+  const auto at = [](Order& order, Posture posture) {
+    return std::find_if(order.begin(), order.end(),
+                        [&](const DispatchEntry& e) { return e.posture == posture; });
+  };
+  const auto both_facings = [](const std::string& fault) {
+    return std::vector<std::string>{fault + "normal", fault + "inverse"};
+  };
+  struct Case {
+    const char* what;
+    Who who;
+    std::function<void(Order&)> spoil;
+    std::vector<std::string> faults;
+  };
+  const auto cou_twice = [&](Order& o) { o.push_back(*at(o, Posture::cou)); };
+  const auto cling_twice = [](Order& o) {
+    o.insert(o.begin(), {Posture::clingH, ends, false, TestedIn::normal});
+  };
+  const auto genou_left_out = [&](Order& o) { o.erase(at(o, Posture::genouR)); };
+  const auto front_without_block = [&](Order& o) { at(o, Posture::front)->block = nullptr; };
+  const auto fini_listed = [](Order& o) { o.push_back({Posture::fini, ends}); };
+  const Case cases[] = {
+      {"a posture tested twice", Who::a, cou_twice,
+       both_facings("\"cou\" is tested 2 times for fighter A facing ")},
+      {"a cling pair's name twice in one facing", Who::b, cling_twice,
+       {"\"clingH\" is tested 2 times for fighter B facing normal"}},
+      {"a posture left out", Who::b, genou_left_out,
+       both_facings("\"genouR\" is not in the order for fighter B facing ")},
+      {"a name without its block", Who::a, front_without_block,
+       both_facings("\"front\" has no block for fighter A facing ")},
+      {"a posture the rules give no block", Who::a, fini_listed,
+       {"\"fini\" is in the order for fighter A facing normal, which takes it without a block",
+        "\"fini\" is in the order for fighter A facing inverse, which takes it without a block"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Order order = own(c.who);
+    c.spoil(order);
+    EXPECT_EQ(fighter::dispatch_faults(order, c.who), c.faults);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // game is built.
 #include <gtest/gtest.h>
 
-#include "fighter/timing.h"
+#include "model/timing.h"
 
 namespace {
 
@@ -63,6 +63,18 @@ TEST(Rungs, TheLatestRungPassedActsFromTheFrameAfterItsNumber) {
   }
 }
 
+// A rung under another must act on two frames of its own: one squeezed
+// between two rungs one frame apart, or left one frame by the events, is an
+// event written as rungs.
+constexpr Rung rungs_one_frame_apart[] = {{31, 'r'}, {30, 's'}, {5, 'w'}};
+static_assert(!fighter::no_one_frame_rung<Rung, Event>(rungs_one_frame_apart, {}));
+static_assert(fighter::no_one_frame_rung<Rung, Event>(rungs_in_order, {}));
+constexpr Rung rungs_two_frames_apart[] = {{38, 'r'}, {36, 'w'}};
+constexpr Event event_in_between[] = {{37, 's'}};
+static_assert(!fighter::no_one_frame_rung<Rung, Event>(rungs_two_frames_apart, event_in_between));
+constexpr Event event_on_top[] = {{39, 's'}};
+static_assert(fighter::no_one_frame_rung<Rung, Event>(rungs_two_frames_apart, event_on_top));
+
 TEST(Events, AnEventFiresOnItsOwnFrameAlone) {
   const struct {
     game::Clock now;
@@ -70,6 +82,36 @@ TEST(Events, AnEventFiresOnItsOwnFrameAlone) {
   } cases[] = {{1, '-'}, {2, 'a'}, {3, '-'}, {7, '-'}, {8, 'b'}, {9, '-'}};
   for (const auto& c : cases)
     EXPECT_EQ(firing(events_in_order, c.now), c.fires) << "frame " << c.now;
+}
+
+// A move with both kinds: the event of a frame takes it from the rung that
+// holds there; before the first of either, nothing acts.
+constexpr fighter::Rung<char> strike_rungs[] = {{90, 'f'}, {61, 'r'}, {31, 'w'}, {5, 'c'}};
+constexpr fighter::Event<char> strike_events[] = {{31, 's'}, {61, 'S'}};
+constexpr fighter::Timing<char> strike{strike_rungs, strike_events};
+
+TEST(Timing, AnEventTakesItsFrameFromTheRungs) {
+  const struct {
+    game::Clock elapsed;
+    char acts;
+  } cases[] = {{5, '-'},  {6, 'c'},  {30, 'c'}, {31, 's'}, {32, 'w'},
+               {60, 'w'}, {61, 'S'}, {62, 'r'}, {90, 'r'}, {91, 'f'}};
+  for (const auto& c : cases) {
+    const char* step = fighter::step_at(strike, c.elapsed);
+    EXPECT_EQ(step ? *step : '-', c.acts) << "frame " << c.elapsed;
+  }
+}
+
+// A table read on every frame gives a rung on every frame, its bottom one
+// from frame 0 (and before, should a clock ever run behind its start).
+TEST(RungsFromStart, SomeRungActsOnEveryFrame) {
+  const struct {
+    game::Clock elapsed;
+    char acts;
+  } cases[] = {{-3, 'a'}, {0, 'a'}, {10, 'a'}, {11, 'b'}, {41, 'c'}};
+  for (const auto& c : cases)
+    EXPECT_EQ(fighter::rung_at<Rung>(rungs_in_order, c.elapsed).name, c.acts)
+        << "frame " << c.elapsed;
 }
 
 }  // namespace

@@ -153,10 +153,6 @@ TEST(OpponentSteady, LevelsThatAnswerTheSpin) {
       {"level 0 just walks up", {.gap = 14, .a_posture = P::decapite}, walk()},
       {"level 3 guards its body", {.level = 3, .gap = 8, .a_posture = P::decapite},
        guard(P::protegeD)},
-      {"... two neck wounds are not enough", {.level = 3, .gap = 8, .a_posture = P::decapite,
-       .neck_wounds = 2}, guard(P::protegeD)},
-      {"... after three it crouches", {.level = 3, .gap = 8, .a_posture = P::decapite,
-       .neck_wounds = 3}, set(P::assis2)},
       {"... facing the plain way a neck chop is no spin", {.level = 3, .gap = 7,
        .a_posture = P::cou, .a_frame = SpriteFrame::cou1, .neck_wounds = 3}, start(P::rouladeAV)},
       {"mirrored, level 3 crouches under A's wind-up", {.level = 3, .facing = inverse, .gap = 7,
@@ -180,14 +176,9 @@ TEST(OpponentSteady, MiddleRange) {
        start(P::araignee)},
       {"level 1 does not learn", {.level = 1, .gap = 7, .a_posture = P::genou, .legs_hits = 9},
        start(P::coupdepied, 1)},
-      {"level 2 answers a sixth leg chop with its own", {.level = 2, .gap = 7,
-       .a_posture = P::genou, .legs_hits = 5}, start(P::genou)},
-      {"... rolls at a crouching A after three", {.level = 2, .gap = 8, .a_posture = P::assis2,
-       .legs_hits = 3}, start(P::rouladeAV)},
-      {"... but not at a chopping one", {.level = 2, .gap = 8, .a_posture = P::genou,
+      {"level 2 rolls only at a crouching A, not a chopping one", {.level = 2, .gap = 8,
+       .a_posture = P::genou,
        .legs_hits = 3}, start(P::coupdepied, 1)},
-      {"... rolls under a third overhead chop", {.level = 6, .gap = 8, .a_posture = P::front,
-       .head_knockdowns = 3}, start(P::rouladeAV)},
       {"the middle cycle's pause", {.gap = 8, .cycle_step = 1}, start(P::debout, 2)},
       {"its last step walks and starts over", {.gap = 8, .cycle_step = 6}, walk(0)},
       {"it has no eighth step: B idles", {.gap = 8, .cycle_step = 7}, nothing()},
@@ -203,10 +194,6 @@ TEST(OpponentSteady, CloseRange) {
       {"level 2 jumps the leg chop", {.level = 2, .gap = 6, .a_posture = P::genou},
        start(P::saute)},
       {"level 0 answers neither", {.gap = 6, .a_posture = P::devant}, start(P::coupdepied, 1)},
-      {"a third kick to the legs is rolled past", {.level = 6, .gap = 4,
-       .a_posture = P::coupdepied, .legs_hits = 3}, start(P::rouladeAV)},
-      {"a crouching A after five leg hits", {.level = 6, .gap = 4, .a_posture = P::assis2,
-       .legs_hits = 5}, start(P::genou)},
       {"the middle cycle's step 7 walks here", {.gap = 6, .cycle_step = 7}, walk(0)},
       {"a middle cycle broken at step 3 goes on close by", {.gap = 6, .cycle_step = 3},
        start(P::debout, 4)},
@@ -235,14 +222,6 @@ TEST(OpponentSharp, Answers) {
        .a_posture = P::front}, guard(P::protegeH)},
       {"level 4 takes it on the cycle", {.level = 4, .gap = 7, .a_posture = P::front},
        start(P::devant, 1)},
-      {"level 7 rolls under it after three knock-downs", {.level = 7, .gap = 8,
-       .a_posture = P::front, .head_knockdowns = 3}, start(P::rouladeAV)},
-      {"learning from level 4: a chopping A after three leg hits", {.level = 4, .gap = 8,
-       .a_posture = P::genou, .legs_hits = 3}, start(P::rouladeAV)},
-      {"... after five, the chop is returned", {.level = 4, .gap = 7, .a_posture = P::assis2,
-       .legs_hits = 5}, start(P::genou)},
-      {"... neck chops are met low", {.level = 7, .gap = 7, .a_posture = P::cou,
-       .neck_wounds = 3}, start(P::genou)},
       {"level 5 jumps A's forward roll close by", {.level = 5, .gap = 5,
        .a_posture = P::rouladeAV, .a_locked = true}, start(P::saute)},
       {"level 4 does not", {.level = 4, .gap = 5, .a_posture = P::rouladeAV, .a_locked = true},
@@ -254,6 +233,92 @@ TEST(OpponentSharp, Answers) {
       {"the sixth decision walks", {.level = 5, .gap = 8, .cycle_step = 5}, walk(0)},
   };
   for (const Case& c : cases) check(c);
+}
+
+// Each rule that learns from the blows B has taken, at its count and one
+// below: "more than 2" fires at 3 and gives way to the next rule at 2.
+TEST(Opponent, LearnedCountersFireFromTheirCountOnAndNotBelow) {
+  struct Counter {
+    const char* what;
+    Situation situation;  // its count is set by `count`
+    int game::OpponentMemory::*count;
+    int above;
+    Expected at_count;     // with one more than `above`
+    Expected one_below;    // with `above`
+  };
+  using M = game::OpponentMemory;
+  const Counter counters[] = {
+      // Levels 0-3 and 6, which learn above level 1.
+      {"level 3 ducks the spin after 3 neck wounds", {.level = 3, .gap = 8,
+       .a_posture = P::decapite}, &M::neck_wounds, 2, set(P::assis2), guard(P::protegeD)},
+      {"... mirrored, under the wind-up", {.level = 3, .facing = inverse, .gap = 7,
+       .a_posture = P::couR, .a_frame = SpriteFrame::cou1R}, &M::neck_wounds, 2,
+       set(P::assis2R), start(P::coupdepiedR, 1)},
+      {"middle: a leg chop returned after 5 leg hits", {.level = 2, .gap = 7,
+       .a_posture = P::genou}, &M::legs_hits, 4, start(P::genou), start(P::coupdepied, 1)},
+      {"... a crouch too", {.level = 6, .gap = 8, .a_posture = P::assis2}, &M::legs_hits, 4,
+       start(P::genou), start(P::rouladeAV)},
+      {"middle: a crouch rolled at after 3 leg hits", {.level = 2, .gap = 8,
+       .a_posture = P::assis2}, &M::legs_hits, 2, start(P::rouladeAV), start(P::coupdepied, 1)},
+      {"middle: a neck chop rolled under after 3 neck wounds", {.level = 3, .gap = 7,
+       .a_posture = P::cou}, &M::neck_wounds, 2, start(P::rouladeAV), start(P::coupdepied, 1)},
+      {"middle: an overhead chop rolled under after 3 head knock-downs", {.level = 6, .gap = 8,
+       .a_posture = P::front}, &M::head_knockdowns, 2, start(P::rouladeAV),
+       start(P::coupdepied, 1)},
+      {"close: a leg chop returned after 5 leg hits", {.level = 6, .gap = 4,
+       .a_posture = P::genou}, &M::legs_hits, 4, start(P::genou), start(P::rouladeAV)},
+      {"... a crouch too", {.level = 3, .gap = 6, .a_posture = P::assis2}, &M::legs_hits, 4,
+       start(P::genou), start(P::rouladeAV)},
+      {"close: a kick rolled past after 3 leg hits", {.level = 6, .gap = 4,
+       .a_posture = P::coupdepied}, &M::legs_hits, 2, start(P::rouladeAV),
+       start(P::coupdepied, 1)},
+      {"close: a leg chop rolled past after 3 leg hits", {.level = 2, .gap = 5,
+       .a_posture = P::assis2}, &M::legs_hits, 2, start(P::rouladeAV), start(P::coupdepied, 1)},
+      {"... a chop too", {.level = 3, .gap = 5, .a_posture = P::genou}, &M::legs_hits, 2,
+       start(P::rouladeAV), start(P::coupdepied, 1)},
+      // Levels 4, 5 and 7, which learn at every level.
+      {"sharp middle: a leg chop returned after 5 leg hits", {.level = 4, .gap = 7,
+       .a_posture = P::genou}, &M::legs_hits, 4, start(P::genou), start(P::rouladeAV)},
+      {"... a crouch too", {.level = 5, .gap = 8, .a_posture = P::assis2}, &M::legs_hits, 4,
+       start(P::genou), start(P::rouladeAV)},
+      {"sharp middle: a leg chop rolled at after 3 leg hits", {.level = 4, .gap = 8,
+       .a_posture = P::genou}, &M::legs_hits, 2, start(P::rouladeAV), start(P::devant, 1)},
+      {"... a crouch too", {.level = 7, .gap = 7, .a_posture = P::assis2}, &M::legs_hits, 2,
+       start(P::rouladeAV), start(P::devant, 1)},
+      {"sharp middle: a neck chop met low after 3 neck wounds", {.level = 7, .gap = 7,
+       .a_posture = P::cou}, &M::neck_wounds, 2, start(P::genou), start(P::devant, 1)},
+      {"... mirrored", {.level = 5, .facing = inverse, .gap = 8, .a_posture = P::couR},
+       &M::neck_wounds, 2, start(P::genouR), start(P::devantR, 1)},
+      {"sharp middle: an overhead chop rolled under after 3 head knock-downs", {.level = 7,
+       .gap = 8, .a_posture = P::front}, &M::head_knockdowns, 2, start(P::rouladeAV),
+       start(P::devant, 1)},
+      {"sharp close: a leg chop returned after 5 leg hits", {.level = 5, .gap = 3,
+       .a_posture = P::genou}, &M::legs_hits, 4, start(P::genou), start(P::rouladeAV)},
+      {"... a crouch too", {.level = 4, .gap = 6, .a_posture = P::assis2}, &M::legs_hits, 4,
+       start(P::genou), start(P::rouladeAV)},
+      {"sharp close: a kick rolled past after 3 leg hits", {.level = 7, .gap = 2,
+       .a_posture = P::coupdepied}, &M::legs_hits, 2, start(P::rouladeAV),
+       start(P::coupdepied, 1)},
+      {"sharp close: a leg chop rolled past after 3 leg hits", {.level = 4, .gap = 6,
+       .a_posture = P::genou}, &M::legs_hits, 2, start(P::rouladeAV), start(P::coupdepied, 1)},
+      {"... a crouch too", {.level = 5, .gap = 1, .a_posture = P::assis2}, &M::legs_hits, 2,
+       start(P::rouladeAV), start(P::coupdepied, 1)},
+  };
+  for (const Counter& counter : counters) {
+    SCOPED_TRACE(counter.what);
+    for (const int taken : {counter.above + 1, counter.above}) {
+      Case c{taken > counter.above ? "at the count" : "one below",
+             counter.situation,
+             taken > counter.above ? counter.at_count : counter.one_below};
+      game::OpponentMemory counts{0, c.situation.head_knockdowns, c.situation.neck_wounds,
+                                  c.situation.legs_hits};
+      counts.*counter.count = taken;
+      c.situation.head_knockdowns = counts.head_knockdowns;
+      c.situation.neck_wounds = counts.neck_wounds;
+      c.situation.legs_hits = counts.legs_hits;
+      check(c);
+    }
+  }
 }
 
 TEST(Opponent, LevelsOffTheLadderDecideNothing) {
