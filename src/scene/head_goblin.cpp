@@ -39,7 +39,8 @@ constexpr FlightRung flight_rungs[] = {
     {88, 11, 157, 6, true},   {80, 10, 159, 5, false},  {72, 9, 159, 4, false},
     {64, 8, 159, 3, false},   {56, 7, 159, 2, true},    {48, 6, 139, 1, false},
     {40, 5, 125, 6, false},   {32, 4, 125, 5, false},   {24, 3, 118, 4, false},
-    {16, 2, 111, 3, false},   {8, 1, 111, 2, false},    {-1, 0, 111, 1, false},
+    {16, 2, 111, 3, false},   {8, 1, 111, 2, false},
+    {fighter::from_the_start, 0, 111, 1, false},
 };
 constexpr Clock flight_length = 250;
 
@@ -194,7 +195,7 @@ AfterFlight fly_head(World& w, Platform& p) {
     start_goblin_scene(w);
     return AfterFlight::drawing;
   }
-  const FlightRung& rung = *fighter::latest_passed<FlightRung>(flight_rungs, e);
+  const FlightRung& rung = fighter::rung_at<FlightRung>(flight_rungs, e);
   EffectsState& fx = w.effects;
   fx.head_column = flight_column(w, rung.moved);
   fx.head_y = rung.y;
