@@ -296,14 +296,15 @@ void damage_png(Recipe& recipe, std::mt19937_64& random, const Bytes& original) 
   recipe.steps.push_back("fix-crcs");
 }
 
-// A shipped file (a sound in a quarter of the cases: they are few), then in
+// A shipped file (an effect in an eighth of the cases: they are few; the
+// theme, slow to decode, no more often than any file), then in
 // half the cases damaged at the level of its format, otherwise one to four
 // bytes changed anywhere; in a quarter of the cases the file is then cut
 // short.
 Recipe random_recipe(std::uint64_t seed, const std::vector<std::string>& files,
                      const std::vector<std::string>& sounds, const fs::path& root) {
   std::mt19937_64 random(seed);
-  const bool sound = random() % 4 == 0 && !sounds.empty();
+  const bool sound = random() % 8 == 0 && !sounds.empty();
   Recipe recipe{sound ? sounds[random() % sounds.size()] : files[random() % files.size()], {}};
   const Bytes original = read_file(root / recipe.file).value_or(Bytes{});
   if (original.empty()) return recipe;
@@ -427,7 +428,8 @@ int main(int argc, char** argv) {
     fs::create_directories(work);
     const std::vector<std::string> files = shipped_files(root);
     std::vector<std::string> sounds;
-    std::copy_if(files.begin(), files.end(), std::back_inserter(sounds), is_sound);
+    std::copy_if(files.begin(), files.end(), std::back_inserter(sounds),
+                 [](const std::string& f) { return is_sound(f) && !f.ends_with("theme.ogg"); });
     const std::uint64_t first = std::stoull(argv[3]), count = std::stoull(argv[4]);
     for (std::uint64_t seed = first; clean && seed < first + count; ++seed) {
       std::ofstream(work / "seed.txt") << seed << "\n";
