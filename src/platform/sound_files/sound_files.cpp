@@ -1,6 +1,7 @@
 #include "platform/sound_files/sound_files.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
 
 #include "platform/file_bytes.h"
@@ -103,32 +104,31 @@ std::optional<DecodedSound> read_ogg(Bytes bytes, bool keep_samples) {
   std::vector<char> arena(vorbis_memory);
   const stb_vorbis_alloc memory{arena.data(), vorbis_memory};
   int error = 0;
-  stb_vorbis* vorbis = stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, &memory);
+  const std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> vorbis(
+      stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, &memory), stb_vorbis_close);
   if (!vorbis) return std::nullopt;
-  const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
+  const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
   std::optional<DecodedSound> sound = format_of(info.sample_rate, std::uint64_t(info.channels));
-  // The frames are counted as they are decoded, without keeping them, and
-  // counting stops once past the bounds; then a sound within them is decoded
-  // again into samples of its exact size.
+  if (!sound) return std::nullopt;
+  // The frames are counted as they are decoded, and decoding stops once
+  // past the bounds; the samples are kept a piece at a time (no buffer grows
+  // by copies to three minutes before it is refused), then joined.
   std::uint64_t frames = 0;
-  if (sound) {
+  std::vector<std::vector<short>> pieces;
+  for (;;) {
     std::vector<short> piece(1 << 14);
-    for (int got; (got = stb_vorbis_get_samples_short_interleaved(
-                       vorbis, sound->channels, piece.data(), int(piece.size()))) > 0;) {
-      frames += std::uint64_t(got);
-      if (!within_bounds(frames, *sound)) break;
-    }
-    if (!within_bounds(frames, *sound)) sound.reset();
+    const int got = stb_vorbis_get_samples_short_interleaved(vorbis.get(), sound->channels,
+                                                             piece.data(), int(piece.size()));
+    if (got <= 0) break;
+    frames += std::uint64_t(got);
+    if (!within_bounds(frames, *sound)) return std::nullopt;
+    piece.resize(std::size_t(got) * std::size_t(sound->channels));
+    if (keep_samples) pieces.push_back(std::move(piece));
   }
-  if (sound && keep_samples) {
-    sound->samples.resize(std::size_t(frames) * std::size_t(sound->channels));
-    const int wanted = int(sound->samples.size());
-    if (!stb_vorbis_seek_start(vorbis) ||
-        stb_vorbis_get_samples_short_interleaved(vorbis, sound->channels, sound->samples.data(),
-                                                 wanted) != int(frames))
-      sound.reset();
-  }
-  stb_vorbis_close(vorbis);
+  if (!within_bounds(frames, *sound)) return std::nullopt;  // no samples at all
+  sound->samples.reserve(std::size_t(frames) * std::size_t(sound->channels));
+  for (const auto& piece : pieces)
+    sound->samples.insert(sound->samples.end(), piece.begin(), piece.end());
   return sound;
 }
 
