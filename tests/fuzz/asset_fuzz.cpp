@@ -296,16 +296,13 @@ void damage_png(Recipe& recipe, std::mt19937_64& random, const Bytes& original) 
   recipe.steps.push_back("fix-crcs");
 }
 
-// A shipped file (an effect in an eighth of the cases: they are few; the
-// theme, slow to decode, no more often than any file), then in
-// half the cases damaged at the level of its format, otherwise one to four
+// A shipped file, then in half the cases damaged at the level of its format, otherwise one to four
 // bytes changed anywhere; in a quarter of the cases the file is then cut
 // short.
 Recipe random_recipe(std::uint64_t seed, const std::vector<std::string>& files,
-                     const std::vector<std::string>& sounds, const fs::path& root) {
+                     const fs::path& root) {
   std::mt19937_64 random(seed);
-  const bool sound = random() % 8 == 0 && !sounds.empty();
-  Recipe recipe{sound ? sounds[random() % sounds.size()] : files[random() % files.size()], {}};
+  Recipe recipe{files[random() % files.size()], {}};
   const Bytes original = read_file(root / recipe.file).value_or(Bytes{});
   if (original.empty()) return recipe;
   const bool structured = random() % 2;
@@ -426,14 +423,15 @@ int main(int argc, char** argv) {
   } else {
     const fs::path work = argv[2];
     fs::create_directories(work);
-    const std::vector<std::string> files = shipped_files(root);
-    std::vector<std::string> sounds;
-    std::copy_if(files.begin(), files.end(), std::back_inserter(sounds),
-                 [](const std::string& f) { return is_sound(f) && !f.ends_with("theme.ogg"); });
+    // Not the theme: half a minute of the same Vorbis as the effects, it
+    // takes longer to decode under the sanitizers than all the other files
+    // to read; the regressions read it.
+    std::vector<std::string> files = shipped_files(root);
+    std::erase_if(files, [](const std::string& f) { return f.ends_with("theme.ogg"); });
     const std::uint64_t first = std::stoull(argv[3]), count = std::stoull(argv[4]);
     for (std::uint64_t seed = first; clean && seed < first + count; ++seed) {
       std::ofstream(work / "seed.txt") << seed << "\n";
-      clean = play(root, work, random_recipe(seed, files, sounds, root));
+      clean = play(root, work, random_recipe(seed, files, root));
     }
   }
   Mix_CloseAudio();
