@@ -150,6 +150,7 @@ TEST_F(SoundFiles, DamagedAndHostileFilesAreRefusedOrReadForWhatTheyDecodeTo) {
     const char* name;
     Bytes bytes;
     std::optional<std::uint64_t> frames;
+    double within = 0;  // frames either way
   } cases[] = {
       {"a shipped effect", shipped("tombe.ogg"), 11025},
       {"the shipped silent WAV", shipped("rien.wav"), 2205},
@@ -159,7 +160,8 @@ TEST_F(SoundFiles, DamagedAndHostileFilesAreRefusedOrReadForWhatTheyDecodeTo) {
       {"four minutes of silence, its last granule 1", forged(four_minutes, {}, 1), std::nullopt},
       {"four minutes with a forged page appended", with_forged_page(four_minutes), std::nullopt},
       {"a minute with a forged page appended", with_forged_page(minute), std::nullopt},
-      {"a minute with its last granule forged", forged(minute, {}, 1), 60 * 22050 - 1024},
+      // The end is cut by a block or two, not read as one frame.
+      {"a minute with its last granule forged", forged(minute, {}, 1), 60 * 22050, 4096},
       {"a minute chained with an effect", joined(minute, shipped("tombe.ogg")), std::nullopt},
       {"two fmt chunks: the first is read", wav({pcm8_mono_1000, pcm32_8_channels}, 12174, 12174),
        12174},
@@ -176,11 +178,9 @@ TEST_F(SoundFiles, DamagedAndHostileFilesAreRefusedOrReadForWhatTheyDecodeTo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto frames = frames_read(c.bytes);
-    if (c.name == std::string("a minute with its last granule forged")) {
-      ASSERT_TRUE(frames.has_value());  // the end is cut by a page or so, not read as 1
-      EXPECT_NEAR(double(*frames), 60.0 * 22050, 4096);
-    } else {
-      EXPECT_EQ(frames, c.frames);
+    ASSERT_EQ(frames.has_value(), c.frames.has_value());
+    if (frames) {
+      EXPECT_NEAR(double(*frames), double(*c.frames), c.within);
     }
   }
 }
