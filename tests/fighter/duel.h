@@ -21,6 +21,7 @@
 #include "fighter/reaction.h"
 #include "game/round_setup.h"
 #include "platform/headless/headless_platform.h"
+#include "../silent_sound.h"
 
 namespace duel {
 
@@ -31,7 +32,7 @@ using game::Posture;
 using game::SpriteFrame;
 using game::World;
 
-// The tree of empty sound files: one for each test process, so that two
+// The tree of short silent sound files: one for each test process, so that two
 // checkouts testing at once never share it, removed as the process ends.
 class SoundTree {
  public:
@@ -43,7 +44,7 @@ class SoundTree {
     fs::create_directories(root_ / "PC" / "sound");
     for (const char* file : {"epee.ogg", "cling.ogg", "touche.ogg", "tombe.ogg", "tete.ogg",
                              "coupdetete.ogg", "decapite.ogg", "rien.wav", "rien.ogg"})
-      std::ofstream(root_ / "PC" / "sound" / file);
+      test_support::write_silent_sound(root_ / "PC" / "sound" / file);
   }
   ~SoundTree() {
     std::error_code ignored;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../scratch_folder.h"
+#include "../silent_sound.h"
 
 namespace platform {
 namespace {
@@ -15,12 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // An asset root of the test's own (tests may run side by side), with the few
-// files the test asks for.
+// sound files the test asks for, each one that plays.
 class AssetFolder {
  public:
   void add(const std::string& path) {
     fs::create_directories((root_.path() / path).parent_path());
-    std::ofstream(root_.path() / path) << "clip";
+    test_support::write_silent_sound(root_.path() / path);
   }
   std::string root() const { return root_.path().string(); }
 

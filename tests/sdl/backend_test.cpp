@@ -307,11 +307,6 @@ void write_file(const std::string& file, const std::vector<std::uint8_t>& bytes)
       .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-std::vector<std::uint8_t> cut(std::vector<std::uint8_t> bytes, std::size_t size) {
-  bytes.resize(size);
-  return bytes;
-}
-
 // A second of silence at the mixer's rate.
 void write_silent_wav(const std::string& file) { write_file(file, silent_wav(22050, 22050 * 2)); }
 
@@ -332,53 +327,6 @@ TEST_F(SdlBackend, EffectsCutEachOtherAndClipsLoopOnTheirOwnChannel) {
     p.stop_sound(clip);
     EXPECT_EQ(Mix_Playing(-1), 1);
   });
-}
-
-// The start of an Ogg Vorbis stream at 11025 frames a second (a page holding
-// the identification header) and, when a position is given, the header of
-// a last page at that position.
-std::vector<std::uint8_t> ogg_pages(std::optional<std::uint32_t> last_position) {
-  constexpr std::size_t identification = 28, last_page = 58;
-  std::vector<std::uint8_t> ogg(last_page + (last_position ? 27 : 0), 0);
-  auto put = [&ogg](std::size_t at, std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) ogg[at + i] = std::uint8_t(bytes[i]);
-  };
-  put(0, "OggS");
-  ogg[26] = 1;  // one segment
-  put(identification, "\x01vorbis");
-  ogg[identification + 12] = 0x11;  // 11025
-  ogg[identification + 13] = 0x2B;
-  if (last_position) {
-    put(last_page, "OggS");
-    for (int i = 0; i < 4; ++i) ogg[last_page + 6 + i] = std::uint8_t(*last_position >> (8 * i));
-  }
-  return ogg;
-}
-
-// What a sound will take once mixed comes from its header, and a sound
-// beyond the bound is refused before it is decoded, as an unreadable one is.
-TEST(SoundHeader, TellsTheMixedSizeAndRefusesOtherFiles) {
-  using platform::sdl::mixed_sound_bytes;
-  constexpr std::uint64_t frame = platform::sdl::mixer_bytes_per_frame;
-  const struct {
-    const char* name;
-    std::vector<std::uint8_t> bytes;
-    std::optional<std::uint64_t> mixed;
-  } cases[] = {
-      {"a second at the mixer's rate", silent_wav(22050, 44100), (22050 + 1) * frame},
-      {"a second at half the rate", silent_wav(11025, 22050), (22050 + 1) * frame},
-      {"6 KB claiming 1 Hz", silent_wav(1, 6000), (3000ull * 22050 + 1) * frame},
-      {"data claimed beyond the file", cut(silent_wav(22050, 100), 44 + 50), (25 + 1) * frame},
-      {"no rate", silent_wav(0, 100), std::nullopt},
-      {"cut in its format", cut(silent_wav(22050, 100), 30), std::nullopt},
-      {"ogg: a second, its last page's position", ogg_pages(11025), (22050 + 1) * frame},
-      {"ogg of its headers alone", ogg_pages(std::nullopt), 1 * frame},
-      {"neither", {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0, 0, 0}, std::nullopt},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(mixed_sound_bytes(c.bytes), c.mixed);
-  }
 }
 
 TEST_F(SdlBackend, ASoundBeyondTheBoundIsRefusedLikeAnUnreadableOne) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "platform/decode/picture_files.h"
+#include "platform/sound_files/sound_files.h"
 
 namespace platform {
 
@@ -169,15 +169,23 @@ bool HeadlessPlatform::decode_picture(const std::string& file, DecodedPicture& o
   return decode_picture_file(file, out);
 }
 
-void HeadlessPlatform::sound_play(const std::string& file) {
-  log_sound("sound", asset_relative(file));
+// A sound plays when the window backend would play it: its file is read by
+// the same reader, and one it refuses is not heard (an effect that cannot
+// play still cuts the last one, which the log does not show).
+bool HeadlessPlatform::playable(const std::string& file) {
+  auto [at, added] = effects_.try_emplace(file, false);
+  if (added) at->second = !asset_relative(file).empty() && sound_file_playable(file);
+  return at->second;
 }
 
-// A clip opens when its file is there beneath the asset root.
+void HeadlessPlatform::sound_play(const std::string& file) {
+  if (playable(file)) log_sound("sound", asset_relative(file));
+}
+
+// A clip opens when its file is there beneath the asset root and plays.
 SoundHandle HeadlessPlatform::sound_open(const std::string& file) {
   const std::string path = asset_relative(file);
-  std::error_code error;
-  if (path.empty() || !fs::is_regular_file(file, error)) return 0;
+  if (path.empty() || !sound_file_playable(file)) return 0;
   clips_[next_clip_] = path;
   return next_clip_++;
 }

@@ -110,6 +110,7 @@ class HeadlessPlatform : public Platform {
   void apply_events_until(std::uint64_t ms);
   void apply(const ScriptEvent& event);
   void toggle_lock(Key key);
+  bool playable(const std::string& file);
   void log_sound(const std::string& verb, const std::string& file);
   std::string asset_relative(const std::string& file) const;
 
@@ -133,6 +134,9 @@ class HeadlessPlatform : public Platform {
   bool automatic_presentation_ = true;
 
   std::map<SoundHandle, std::string> clips_;  // handle -> path beneath the asset root
+  // Whether each effect file read so far plays: read once, as the window
+  // backend keeps each effect for the run.
+  std::map<std::string, bool> effects_;
   SoundHandle next_clip_ = 2;
   std::vector<std::string> sound_log_;
   std::vector<ErrorBox> error_boxes_;

@@ -3,10 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <iostream>
 
-#include "platform/file_bytes.h"
+#include "platform/sound_files/sound_files.h"
 
 namespace platform::sdl {
 namespace {
@@ -15,73 +16,53 @@ constexpr int effect_channel = 0;
 constexpr int channel_count = 256;
 constexpr SoundHandle first_clip_handle = 2;
 
-// Frames at `rate` once resampled to the mixer's rate and format.
-std::optional<std::uint64_t> mixed_bytes(std::uint64_t frames, std::uint64_t rate) {
-  if (rate == 0) return std::nullopt;
-  // Frames and rates are read from 32-bit fields: no product here overflows.
-  return (frames * mixer_rate / rate + 1) * mixer_bytes_per_frame;
-}
-
-// A RIFF WAVE file: chunks of an id, a size and the data (padded to an even
-// size), among them "fmt " (the format) and "data" (the samples). Every
-// encoding SDL reads takes at least its bits per sample for each sample, so
-// the data's size bounds the frames even for compressed ones.
-std::optional<std::uint64_t> wav_mixed_bytes(std::span<const std::uint8_t> bytes) {
-  std::uint64_t channels = 0, rate = 0, bits = 0;
-  for (std::size_t at = 12; at + 8 <= bytes.size();) {
-    const std::uint64_t size = little_endian(bytes, at + 4, 4);
-    const std::size_t data = at + 8;
-    const std::uint64_t present = std::min<std::uint64_t>(size, bytes.size() - data);
-    if (holds_at(bytes, at, "fmt ") && present >= 16) {
-      channels = little_endian(bytes, data + 2, 2);
-      rate = little_endian(bytes, data + 4, 4);
-      bits = little_endian(bytes, data + 14, 2);
-    } else if (holds_at(bytes, at, "data")) {
-      if (channels == 0 || bits == 0) return std::nullopt;  // no format before the samples
-      return mixed_bytes(present * 8 / (channels * bits), rate);
-    }
-    if (size >= bytes.size() - data) break;
-    at = data + std::size_t(size) + (size & 1);
-  }
-  return std::nullopt;
-}
-
-// An Ogg Vorbis file: pages of a 27-byte header ("OggS", ..., the granule
-// position at 6: the frames decoded up to the end of the page), a segment
-// table, then the data. The first page holds the identification header
-// (its rate at 12); the last page with a granule position says how many
-// frames the whole stream decodes to.
-std::optional<std::uint64_t> ogg_mixed_bytes(std::span<const std::uint8_t> bytes) {
-  constexpr std::size_t page_header = 27;
-  if (bytes.size() < page_header) return std::nullopt;
-  const std::size_t identification = page_header + bytes[26];
-  if (!holds_at(bytes, identification, "\x01vorbis") || bytes.size() < identification + 16)
-    return std::nullopt;
-  const std::uint64_t rate = little_endian(bytes, identification + 12, 4);
-  for (std::size_t at = bytes.size() - page_header + 1; at-- > 0;) {
-    if (!holds_at(bytes, at, "OggS")) continue;
-    const auto granule = std::int64_t(little_endian(bytes, at + 6, 8));
-    if (granule >= 0)
-      return granule < (std::int64_t(1) << 32) ? mixed_bytes(granule, rate) : std::nullopt;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
-std::optional<std::uint64_t> mixed_sound_bytes(std::span<const std::uint8_t> file) {
-  if (holds_at(file, 0, "RIFF") && holds_at(file, 8, "WAVE")) return wav_mixed_bytes(file);
-  if (holds_at(file, 0, "OggS")) return ogg_mixed_bytes(file);
-  return std::nullopt;
+std::uint64_t largest_mixed_sound_bytes(int rate, int frame_bytes) {
+  return (std::uint64_t(longest_sound_seconds) * std::uint64_t(rate) + 1) *
+         std::uint64_t(frame_bytes);
 }
 
+// The mixer is handed samples decoded by the game's own readers, converted to
+// the format it really opened in; it never decodes a file itself.
 Mix_Chunk* load_sound(const std::string& file) {
-  const auto bytes = read_bounded(file, largest_sound_file_bytes);
-  if (!bytes) return nullptr;
-  const auto mixed = mixed_sound_bytes(*bytes);
-  if (!mixed || *mixed > largest_mixed_sound_bytes) return nullptr;
-  // Decoded from the bytes checked, not from the file again.
-  return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
+  auto sound = decode_sound_file(file);
+  if (!sound) return nullptr;
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  SDL_AudioCVT convert;
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0 ||
+      SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, Uint8(sound->channels), sound->rate, format,
+                        Uint8(channels), rate) < 0)
+    return nullptr;
+  // What the conversion takes, worked out in 64 bits before it runs (the
+  // converter's own lengths are ints): its working buffer, which must fit
+  // them, and what it leaves, which must be within three minutes at the
+  // mixer's rate.
+  const std::uint64_t decoded = sound->samples.size() * sizeof(std::int16_t);
+  const std::uint64_t working = decoded * std::uint64_t(convert.len_mult);
+  const int frame_bytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+  if (working > std::uint64_t(INT_MAX) ||
+      double(decoded) * convert.len_ratio > double(largest_mixed_sound_bytes(rate, frame_bytes)))
+    return nullptr;
+  convert.len = int(decoded);
+  convert.buf = static_cast<Uint8*>(SDL_malloc(std::size_t(working)));
+  if (!convert.buf) return nullptr;
+  std::memcpy(convert.buf, sound->samples.data(), std::size_t(decoded));
+  sound.reset();
+  Mix_Chunk* chunk = nullptr;
+  if (SDL_ConvertAudio(&convert) == 0) {
+    if (convert.len_cvt > 0)  // only what plays is kept
+      if (auto* fitted = static_cast<Uint8*>(SDL_realloc(convert.buf, std::size_t(convert.len_cvt))))
+        convert.buf = fitted;
+    chunk = Mix_QuickLoad_RAW(convert.buf, Uint32(convert.len_cvt));
+  }
+  if (!chunk) {
+    SDL_free(convert.buf);
+    return nullptr;
+  }
+  chunk->allocated = 1;  // Mix_FreeChunk frees the samples too, with SDL_free
+  return chunk;
 }
 
 Sound::~Sound() {
@@ -90,7 +71,6 @@ Sound::~Sound() {
   for (auto& [file, chunk] : effects_) Mix_FreeChunk(chunk);
   for (Mix_Chunk* chunk : clips_) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
-  Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -102,7 +82,6 @@ void Sound::open_device() {
     if (subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);  // the destructor sees no device
     throw ProgramEnd{no_audio_status};
   }
-  Mix_Init(MIX_INIT_OGG);  // without it OGG files just fail to load, one by one
   Mix_AllocateChannels(channel_count);
   Mix_ReserveChannels(1);  // the effect stream
   device_open_ = true;

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -16,30 +14,18 @@ struct Mix_Chunk;
 
 namespace platform::sdl {
 
-// The mixer's format: every sound is decoded whole into it when loaded.
+// The format the mixer is asked for; it may open in another, which
+// Mix_QuerySpec tells, and every sound is converted to what it opened.
 inline constexpr int mixer_rate = 22050;
-inline constexpr int mixer_bytes_per_frame = 4;  // 16-bit samples, stereo
 
-// A sound is decoded whole and kept for the run, so what a file may cost is
-// bounded before it is decoded: three minutes at the mixer's rate, six times
-// the theme (the longest of the game's sounds, half a minute). A file that
-// claims more, or is larger than any such sound needs, is refused like an
-// unreadable one: a few kilobytes that claim a rate of 1 Hz must not decode
-// into hundreds of megabytes.
-inline constexpr std::uint64_t largest_mixed_sound_bytes =
-    std::uint64_t(3 * 60) * mixer_rate * mixer_bytes_per_frame;
-// No larger than a WAV of that length at CD quality (44.1 kHz, 16-bit stereo).
-inline constexpr std::uint64_t largest_sound_file_bytes = 2 * largest_mixed_sound_bytes;
+// The most a sound may take once converted for a mixer opened at `rate`
+// frames a second with frames of `frame_bytes`: three minutes (see
+// sound_files.h) and one frame for the converter's rounding.
+std::uint64_t largest_mixed_sound_bytes(int rate, int frame_bytes);
 
-// The bytes a sound file will take once decoded for the mixer, read from its
-// header: from a WAV file's format and the size of its data, from an Ogg
-// Vorbis file's rate and the position of its last page. Nothing for any
-// other file (the game's sounds are WAV and Ogg Vorbis), or a header cut
-// short or malformed.
-std::optional<std::uint64_t> mixed_sound_bytes(std::span<const std::uint8_t> file);
-
-// The sound decoded for the mixer (the audio device must be open), or
-// nullptr when the file is missing, unreadable or beyond the bounds above.
+// The sound decoded and converted for the mixer (the audio device must be
+// open), or nullptr when the file is missing, unreadable, damaged or beyond
+// the bounds (sound_files.h), as the headless backend refuses it too.
 Mix_Chunk* load_sound(const std::string& file);
 
 class Sound {

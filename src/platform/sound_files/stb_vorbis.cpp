@@ -1,0 +1,52 @@
+// The Ogg Vorbis decoder: Debian's stb_vorbis (libstb-dev), built here so that
+// the sanitizer builds and the asset fuzzer see inside it.
+//
+// Its setup allocates through setup_malloc(f, int size) and
+// setup_temp_malloc(f, int size) with sizes computed in size_t from a file's
+// codebooks and comments, so a hostile size is narrowed to an int, where it
+// may wrap to a small block that the setup then overruns. Built as C++, a
+// call with a size_t size picks the overloads below instead (an exact match
+// beats the narrowing): a size beyond what a game sound's setup needs, or of
+// nothing (a comment of length -1, which it then ends at index -1), is
+// refused as out of memory before it is narrowed. When a block is refused
+// the decoder gives up and, cleaning up, walks its list of comments even
+// when that list was the block refused; the decoder runs in an arena of
+// ours (sound_files.cpp), where it frees nothing, so it is told of none.
+#include <cstddef>
+
+namespace {
+
+constexpr std::size_t largest_setup_block = std::size_t(1) << 24;
+
+}  // namespace
+
+template <class Decoder>
+static void* setup_malloc(Decoder* f, std::size_t size);
+template <class Decoder>
+static void* setup_temp_malloc(Decoder* f, std::size_t size);
+
+#define STB_VORBIS_NO_STDIO
+#define STB_VORBIS_NO_PUSHDATA_API
+// Samples made 16-bit by a plain conversion: the fast one overflows an int
+// on the wild values a damaged stream decodes to.
+#define STB_VORBIS_NO_FAST_SCALED_FLOAT
+#define STB_VORBIS_MAX_CHANNELS 2  // the game's sounds are mono or stereo
+#include <stb/stb_vorbis.h>
+
+template <class Decoder>
+static void* refused_unless(Decoder* f, void* block) {
+  if (!block) f->comment_list_length = 0;
+  return block;
+}
+
+template <class Decoder>
+static void* setup_malloc(Decoder* f, std::size_t size) {
+  const bool fits = size > 0 && size <= largest_setup_block;
+  return refused_unless(f, fits ? setup_malloc(f, int(size)) : nullptr);
+}
+
+template <class Decoder>
+static void* setup_temp_malloc(Decoder* f, std::size_t size) {
+  const bool fits = size > 0 && size <= largest_setup_block;
+  return refused_unless(f, fits ? setup_temp_malloc(f, int(size)) : nullptr);
+}

@@ -1,0 +1,210 @@
+// The game's sound reader and the window backend's loading, on damaged and
+// hostile files made here: what a file claims never sets what it costs, the
+// decoders survive what a hostile user can write, and the headless backend
+// refuses exactly what the window backend refuses.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../damage.h"
+#include "../scratch_folder.h"
+#include "platform/sdl/sound.h"
+#include "platform/sound_files/sound_files.h"
+#include "sound_io.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::Bytes;
+
+Bytes read_file(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_file(const fs::path& file, const Bytes& bytes) {
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+Bytes shipped(const std::string& name) {
+  return read_file(fs::path(KORVALEN_ASSET_ROOT) / "PC" / "sound" / name);
+}
+
+void put(Bytes& bytes, std::size_t at, std::uint64_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes[at + i] = std::uint8_t(value >> (8 * i));
+}
+
+Bytes joined(Bytes first, const Bytes& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// Silence of that many seconds, encoded as the generator encodes the game's sounds.
+Bytes silence_ogg(const fs::path& folder, double seconds) {
+  assetgen::sound::write_ogg(folder.string(), "silence.ogg", assetgen::sound::silence(seconds));
+  return read_file(folder / "silence.ogg");
+}
+
+// An Ogg file with its identification header's rate and its last page's
+// granule position changed, the CRCs put right.
+Bytes forged(Bytes ogg, std::optional<std::uint32_t> rate, std::uint64_t last_granule) {
+  const auto pages = test_support::ogg_pages(ogg);
+  if (rate) put(ogg, pages[0].at + 28 + 12, *rate, 4);
+  put(ogg, pages.back().at + 6, last_granule, 8);
+  test_support::fix_crcs(ogg);
+  return ogg;
+}
+
+// The 27-byte page of the issue: "OggS", version 0, last page, granule 1.
+Bytes with_forged_page(Bytes ogg) {
+  Bytes page(27, 0);
+  put(page, 0, 0x5367674F, 4);  // "OggS"
+  page[5] = 4;
+  page[6] = 1;
+  return joined(ogg, page);
+}
+
+// A WAV of one or more "fmt " chunks (tag, channels, rate, bits) and a
+// "data" chunk that claims `claimed` bytes and holds `held`.
+struct Format {
+  std::uint32_t tag, channels, rate, bits;
+};
+Bytes wav(std::vector<Format> formats, std::uint32_t claimed, std::size_t held) {
+  Bytes bytes{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+  for (const Format f : formats) {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + 24);
+    put(bytes, at, 0x20746D66, 4);  // "fmt "
+    put(bytes, at + 4, 16, 4);
+    put(bytes, at + 8, f.tag, 2);
+    put(bytes, at + 10, f.channels, 2);
+    put(bytes, at + 12, f.rate, 4);
+    put(bytes, at + 16, f.rate * f.channels * f.bits / 8, 4);
+    put(bytes, at + 20, f.channels * f.bits / 8, 2);
+    put(bytes, at + 22, f.bits, 2);
+  }
+  const std::size_t at = bytes.size();
+  bytes.resize(at + 8 + held, 0x80);
+  put(bytes, at, 0x61746164, 4);  // "data"
+  put(bytes, at + 4, claimed, 4);
+  put(bytes, 4, bytes.size() - 8, 4);
+  return bytes;
+}
+
+constexpr Format pcm8_mono_1000{1, 1, 1000, 8}, pcm32_8_channels{1, 8, 22050, 32},
+    pcm16_mono{1, 1, 22050, 16};
+
+class SoundFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { open_mixer(platform::sdl::mixer_rate, AUDIO_S16SYS, 2); }
+  void TearDown() override {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  void open_mixer(int rate, Uint16 format, int channels) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(rate, format, channels, 1024), 0) << SDL_GetError();
+  }
+
+  // Reads the file both ways: the frames the shared reader decodes (nothing
+  // when it refuses), after checking that the headless verdict and the
+  // window backend's agree with it and that what the mixer gets is bounded.
+  std::optional<std::uint64_t> frames_read(const Bytes& bytes) {
+    const std::string file = (folder.path() / "sound").string();
+    write_file(file, bytes);
+    const auto sound = platform::decode_sound_file(file);
+    EXPECT_EQ(platform::sound_file_playable(file), sound.has_value());
+    Mix_Chunk* chunk = platform::sdl::load_sound(file);
+    EXPECT_EQ(chunk != nullptr, sound.has_value());
+    if (chunk) {
+      int rate = 0, channels = 0;
+      Uint16 format = 0;
+      Mix_QuerySpec(&rate, &format, &channels);
+      const int frame_bytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+      EXPECT_LE(chunk->alen, platform::sdl::largest_mixed_sound_bytes(rate, frame_bytes));
+      Mix_FreeChunk(chunk);
+    }
+    if (!sound) return std::nullopt;
+    return sound->samples.size() / std::size_t(sound->channels);
+  }
+
+  test_support::ScratchFolder folder{"sound-files"};
+};
+
+TEST_F(SoundFiles, DamagedAndHostileFilesAreRefusedOrReadForWhatTheyDecodeTo) {
+  const Bytes minute = silence_ogg(folder.path(), 60), four_minutes = silence_ogg(folder.path(), 240);
+  Bytes setup_byte = shipped("tombe.ogg");  // the byte that took libvorbis to a division by zero
+  setup_byte[594] = 0xFF;
+  test_support::fix_crcs(setup_byte);
+  const struct {
+    const char* name;
+    Bytes bytes;
+    std::optional<std::uint64_t> frames;
+    double within = 0;  // frames either way
+  } cases[] = {
+      {"a shipped effect", shipped("tombe.ogg"), 11025},
+      {"the shipped silent WAV", shipped("rien.wav"), 2205},
+      {"a setup header byte changed", setup_byte, std::nullopt},
+      {"the theme at 2205 Hz, its last granule 1: five minutes", forged(shipped("theme.ogg"), 2205, 1),
+       std::nullopt},
+      {"four minutes of silence, its last granule 1", forged(four_minutes, {}, 1), std::nullopt},
+      {"four minutes with a forged page appended", with_forged_page(four_minutes), std::nullopt},
+      {"a minute with a forged page appended", with_forged_page(minute), std::nullopt},
+      // The end is cut by a block or two, not read as one frame.
+      {"a minute with its last granule forged", forged(minute, {}, 1), 60 * 22050, 4096},
+      {"a minute chained with an effect", joined(minute, shipped("tombe.ogg")), std::nullopt},
+      {"two fmt chunks: the first is read", wav({pcm8_mono_1000, pcm32_8_channels}, 12174, 12174),
+       12174},
+      {"two fmt chunks and 1 MB: 17 minutes at the first",
+       wav({pcm8_mono_1000, pcm32_8_channels}, 1 << 20, 1 << 20), std::nullopt},
+      {"data claiming 4 GiB holds 100 bytes", wav({pcm16_mono}, 0xFFFFFFFF, 100), 50},
+      {"no fmt chunk", wav({}, 100, 100), std::nullopt},
+      {"24-bit samples", wav({{1, 1, 22050, 24}}, 99, 99), std::nullopt},
+      {"three channels", wav({{1, 3, 22050, 16}}, 96, 96), std::nullopt},
+      {"floating point samples", wav({{3, 1, 22050, 32}}, 96, 96), std::nullopt},
+      {"6 KB at 1 Hz: 100 minutes", wav({{1, 1, 1, 8}}, 6000, 6000), std::nullopt},
+      {"no samples", wav({pcm16_mono}, 0, 0), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto frames = frames_read(c.bytes);
+    ASSERT_EQ(frames.has_value(), c.frames.has_value());
+    if (frames) {
+      EXPECT_NEAR(double(*frames), double(*c.frames), c.within);
+    }
+  }
+}
+
+// The mixer need not open at the rate and format asked for: the bound is
+// three minutes at the rate it really opened, whatever the file's.
+TEST_F(SoundFiles, TheBoundHoldsForTheSpecTheMixerReallyOpened) {
+  TearDown();
+  open_mixer(44100, AUDIO_F32SYS, 1);
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+  ASSERT_EQ(rate, 44100);
+  constexpr std::uint32_t slow = 11025, three_minutes = 180 * slow;
+  EXPECT_EQ(frames_read(wav({{1, 1, slow, 8}}, three_minutes, three_minutes)), three_minutes);
+  EXPECT_EQ(frames_read(wav({{1, 1, slow, 8}}, three_minutes + 1, three_minutes + 1)), std::nullopt);
+
+  write_file(folder.path() / "theme.ogg", shipped("theme.ogg"));
+  Mix_Chunk* theme = platform::sdl::load_sound((folder.path() / "theme.ogg").string());
+  ASSERT_NE(theme, nullptr);
+  const auto decoded = platform::decode_sound_file((folder.path() / "theme.ogg").string());
+  const double seconds = double(decoded->samples.size()) / decoded->rate;
+  EXPECT_NEAR(theme->alen / double(4 * rate), seconds, 0.01) << "32-bit mono at 44100 Hz";
+  Mix_FreeChunk(theme);
+}
+
+}  // namespace
