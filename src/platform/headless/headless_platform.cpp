@@ -21,7 +21,10 @@ std::string or_dash(const std::string& text) { return text.empty() ? "-" : text;
 HeadlessPlatform::HeadlessPlatform(std::string asset_root, Script script)
     : Platform(asset_root), asset_root_(std::move(asset_root)) {
   // The run ends at the script's first end line, or tail_ms after its last
-  // event; nothing after the end is ever applied.
+  // event; nothing after the end is ever applied. Reserved at once: a list
+  // grown by doubling beside the script's own would hold both at their
+  // largest.
+  events_.reserve(script.events().size() + 1);
   for (const ScriptEvent& event : script.events()) {
     if (event.kind == ScriptEvent::Kind::end) break;
     events_.push_back(event);
