@@ -64,7 +64,7 @@ Bytes forged(Bytes ogg, std::optional<std::uint32_t> rate, std::uint64_t last_gr
   return ogg;
 }
 
-// The 27-byte page of the issue: "OggS", version 0, last page, granule 1.
+// A forged last page of 27 bytes: "OggS", version 0, last page, granule 1.
 Bytes with_forged_page(Bytes ogg) {
   Bytes page(27, 0);
   put(page, 0, 0x5367674F, 4);  // "OggS"
