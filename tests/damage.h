@@ -8,8 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 #include <vector>
+
+#include "platform/file_bytes.h"
 
 namespace test_support {
 
@@ -19,17 +20,10 @@ struct Piece {
   std::size_t at, size;  // the whole page or chunk, header and checksum included
 };
 
-inline bool spells(const Bytes& bytes, std::size_t at, std::string_view text) {
-  if (at > bytes.size() || bytes.size() - at < text.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (bytes[at + i] != std::uint8_t(text[i])) return false;
-  return true;
-}
-
 // The pages one after the other from the start, as far as they go whole.
 inline std::vector<Piece> ogg_pages(const Bytes& bytes) {
   std::vector<Piece> pages;
-  for (std::size_t at = 0; spells(bytes, at, "OggS") && bytes.size() - at >= 27;) {
+  for (std::size_t at = 0; platform::holds_at(bytes, at, "OggS") && bytes.size() - at >= 27;) {
     const std::size_t segments = bytes[at + 26];
     if (bytes.size() - at - 27 < segments) break;
     std::size_t size = 27 + segments;
@@ -58,8 +52,7 @@ inline std::vector<Piece> png_chunks(const Bytes& bytes) {
 inline std::vector<Piece> wav_chunks(const Bytes& bytes) {
   std::vector<Piece> chunks;
   for (std::size_t at = 12; at + 8 <= bytes.size();) {
-    const std::uint64_t size = std::uint64_t(bytes[at + 4]) | bytes[at + 5] << 8 |
-                               bytes[at + 6] << 16 | std::uint64_t(bytes[at + 7]) << 24;
+    const std::uint64_t size = platform::little_endian(bytes, at + 4, 4);
     if (size > bytes.size() - at - 8) break;
     const std::size_t whole = std::size_t(size + (size & 1));
     chunks.push_back({at, std::min(8 + whole, bytes.size() - at)});
@@ -86,7 +79,7 @@ inline void fix_crcs(Bytes& bytes) {
     const std::uint32_t crc = ogg_crc(bytes, page);
     for (int i = 0; i < 4; ++i) bytes[page.at + 22 + i] = std::uint8_t(crc >> (8 * i));
   }
-  if (!spells(bytes, 0, "\x89PNG")) return;
+  if (!platform::holds_at(bytes, 0, "\x89PNG")) return;
   for (const Piece chunk : png_chunks(bytes)) {
     const std::uint32_t crc =
         std::uint32_t(crc32(0, bytes.data() + chunk.at + 4, uInt(chunk.size - 8)));

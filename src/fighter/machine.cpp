@@ -1,6 +1,8 @@
 #include "fighter/machine.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,16 +71,8 @@ std::span<const Name> own_end(Who who) {
   return b_end;
 }
 
-template <typename Range>
-bool holds(const Range& range, Posture posture) {
-  for (const auto& item : range)
-    if (item == posture) return true;
-  return false;
-}
 bool holds_name(std::span<const Name> names, Posture posture) {
-  for (const Name& name : names)
-    if (name.posture == posture) return true;
-  return false;
+  return std::ranges::find(names, posture, &Name::posture) != names.end();
 }
 
 using Blocks = std::array<Block, game::Posture_names.size()>;
@@ -183,7 +177,9 @@ std::vector<std::string> dispatch_faults(std::span<const DispatchEntry> order, W
     if (posture == Posture::none) continue;
     const bool others_only = holds_name(own_end(who == Who::a ? Who::b : Who::a), posture) &&
                              !holds_name(own_end(who), posture);
-    const bool takes_no_block = others_only || holds(postures_without_block, posture);
+    const bool takes_no_block =
+        others_only || std::ranges::find(postures_without_block, posture) !=
+                           std::end(postures_without_block);
     const std::string quoted = "\"" + std::string(game::name(posture)) + "\"";
     for (game::Facing facing : {game::Facing::normal, game::Facing::inverse}) {
       int tested = 0;

@@ -172,11 +172,12 @@ bool HeadlessPlatform::decode_picture(const std::string& file, DecodedPicture& o
   return decode_picture_file(file, out);
 }
 
-// A sound plays when the window backend would play it: its file is read by
-// the same reader, and one it refuses is not heard (an effect that cannot
-// play still cuts the last one, which the log does not show).
+// A sound plays when the window backend would play it: its file, beneath the
+// asset root, is read by the same reader, and one it refuses is not heard (an
+// effect that cannot play still cuts the last one, which the log does not
+// show). Each file is read once: the answer does not change during a run.
 bool HeadlessPlatform::playable(const std::string& file) {
-  auto [at, added] = effects_.try_emplace(file, false);
+  auto [at, added] = playable_.try_emplace(file, false);
   if (added) at->second = !asset_relative(file).empty() && sound_file_playable(file);
   return at->second;
 }
@@ -185,11 +186,10 @@ void HeadlessPlatform::sound_play(const std::string& file) {
   if (playable(file)) log_sound("sound", asset_relative(file));
 }
 
-// A clip opens when its file is there beneath the asset root and plays.
+// A clip opens when its file plays.
 SoundHandle HeadlessPlatform::sound_open(const std::string& file) {
-  const std::string path = asset_relative(file);
-  if (path.empty() || !sound_file_playable(file)) return 0;
-  clips_[next_clip_] = path;
+  if (!playable(file)) return 0;
+  clips_[next_clip_] = asset_relative(file);
   return next_clip_++;
 }
 

@@ -134,9 +134,8 @@ class HeadlessPlatform : public Platform {
   bool automatic_presentation_ = true;
 
   std::map<SoundHandle, std::string> clips_;  // handle -> path beneath the asset root
-  // Whether each effect file read so far plays: read once, as the window
-  // backend keeps each effect for the run.
-  std::map<std::string, bool> effects_;
+  // Whether each sound file read so far plays (effects and clips alike).
+  std::map<std::string, bool> playable_;
   SoundHandle next_clip_ = 2;
   std::vector<std::string> sound_log_;
   std::vector<ErrorBox> error_boxes_;
