@@ -10,12 +10,6 @@ void append(std::string& line, const Parts&... parts) {
 
 std::string number(long long value) { return std::to_string(value); }
 
-void append_fighter(std::string& line, const Fighter& f) {
-  append(line, trace_text(name(f.posture)), trace_text(name(f.frame_name)), number(f.column),
-         number(f.weapon_row), number(f.weapon_col), number(f.energy), number(f.score),
-         trace_flag(f.move_lock));
-}
-
 }  // namespace
 
 std::string_view trace_text(std::string_view text) { return text.empty() ? "-" : text; }
@@ -31,11 +25,12 @@ std::string round_trace_line(const World& world) {
 
 std::string frame_trace_line(const World& world) {
   std::string line = "frame";
-  append(line, number(world.round.frame_clock), name(world.round.facing),
-         number(world.round.timer), "A");
-  append_fighter(line, world.a);
-  append(line, "B");
-  append_fighter(line, world.b);
+  for (const FrameField& field : frame_fields) append(line, field.text(world));
+  const std::array<const Fighter*, fighter_marks.size()> fighters = {&world.a, &world.b};
+  for (std::size_t i = 0; i < fighter_marks.size(); ++i) {
+    append(line, fighter_marks[i]);
+    for (const FighterField& field : fighter_fields) append(line, field.text(*fighters[i]));
+  }
   return line;
 }
 

@@ -1,6 +1,5 @@
 #include "scene/panel.h"
 
-#include <array>
 #include <string>
 
 #include "model/arena.h"
@@ -12,39 +11,15 @@ namespace {
 using platform::Platform;
 using platform::TextBackground;
 
-constexpr int eraser_colour = 1;
-constexpr int patch_colour = 2;
-constexpr int digit_colour = 3;
-
-constexpr int panel_row = 6;
-constexpr int score_a_column = 13;
-constexpr int number_column = 20;  // the level or the timer
-constexpr int score_b_column = 24;
-
-// Fighter B's field is fighter A's moved 34 columns to the right, emptied in
-// the same order: the lower row from its right-hand end, then the upper row.
-constexpr int field_a_column = 1;
-constexpr int field_b_column = 35;
-constexpr int field_width = 6;
-constexpr int full_energy = 12;
-
-// For energy 0 to 11, the block of fighter A's field painted over at that
-// value (energy 0 covers the whole field; its entry is not used).
-constexpr std::array<TextCell, full_energy> energy_blocks_a = {{
-    {0, 0},
-    {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6},
-    {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6},
-}};
-
 void cover_field(Platform& p, int column) {
-  print_blocks(p, 1, column, field_width);
-  print_blocks(p, 2, column, field_width);
+  for (int row = field_top_row; row < field_top_row + field_rows; ++row)
+    print_blocks(p, row, column, field_width);
 }
 
-// The two patches mirror each other about the middle of the screen.
-void paint_patch(Platform& p, int top_column, int column) {
-  print_blocks(p, 10, top_column, 3);
-  for (int row = 11; row <= 13; ++row) print_blocks(p, row, column, 4);
+void paint_patch(Platform& p, Patch patch) {
+  print_blocks(p, patch_top_row, patch.top_row_column, patch_top_row_columns);
+  for (int row = patch_top_row + 1; row < patch_top_row + patch_rows; ++row)
+    print_blocks(p, row, patch.column, patch_columns);
 }
 
 std::string two_digits(int value) {
@@ -86,16 +61,10 @@ void print_version_caption(const World& world, Platform& p) {
 
 }  // namespace
 
-std::optional<TextCell> energy_block(int energy, bool fighter_b) {
-  if (energy <= 0 || energy >= full_energy) return std::nullopt;
-  TextCell cell = energy_blocks_a[static_cast<std::size_t>(energy)];
-  if (fighter_b) cell.column += field_b_column - field_a_column;
-  return cell;
-}
-
 std::string score_digits(int score) {
   std::string digits = std::to_string(score);
-  if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
+  const auto width = static_cast<std::size_t>(score_width);
+  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
   return digits;
 }
 
@@ -130,9 +99,9 @@ void draw_floor_strip(const World& world, Platform& p) {
 
 void erase_panel_fields(Platform& p) {
   p.set_text_colour(eraser_colour);
-  print_blocks(p, panel_row, score_a_column, 5);
-  print_blocks(p, panel_row, score_b_column, 5);
-  print_blocks(p, panel_row, number_column, 2);
+  print_blocks(p, panel_row, score_a_column, score_width);
+  print_blocks(p, panel_row, score_b_column, score_width);
+  print_blocks(p, panel_row, number_column, number_width);
 }
 
 void cover_for_end_game(const World& world, Platform& p) {
@@ -141,9 +110,9 @@ void cover_for_end_game(const World& world, Platform& p) {
     return;
   }
   p.set_text_colour(patch_colour);
-  paint_patch(p, 15, 14);
+  paint_patch(p, left_patch);
   // The right patch waits for fighter A to come back in to the princess.
-  if (!world.a.walking_off && ladder.closing_scene) paint_patch(p, 24, 24);
+  if (!world.a.walking_off && ladder.closing_scene) paint_patch(p, right_patch);
   // No round set-up comes after the last round to draw the fields afresh.
   p.set_text_colour(eraser_colour);
   cover_field(p, field_a_column);

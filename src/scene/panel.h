@@ -9,24 +9,13 @@
 // is painted over.
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "model/panel.h"
 #include "model/records.h"
 #include "platform/platform.h"
 
 namespace game {
-
-// A text cell of the page: row 1-25, column 1-40.
-struct TextCell {
-  int row;
-  int column;
-};
-
-// The block of an energy field that is painted over while the fighter's
-// energy stands at `energy` (11 down to 1): none at 12 or more, and none at
-// 0 or less, where the whole field goes.
-std::optional<TextCell> energy_block(int energy, bool fighter_b);
 
 // The score as the panel shows it: five digits with leading zeros.
 std::string score_digits(int score);

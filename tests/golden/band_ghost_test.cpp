@@ -15,12 +15,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "frontend/program.h"
+#include "game/trace.h"
 #include "model/arena.h"
 #include "model/assets.h"
 #include "platform/headless/headless_platform.h"
@@ -80,19 +82,19 @@ class BandWatchingPlatform : public platform::HeadlessPlatform {
   // The knock-outs of fighter A at the left edge (column 4) seen.
   int edge_knock_outs = 0;
 
-  // "round <stage> ...", "frame <clock> <facing> <timer> A <posture> <frame> <column> ..."
+  // "round <stage> ...", and each frame line for fighter A's posture and column.
   void trace(const std::string& line) override {
     std::istringstream in(line);
-    std::string word, field, posture, frame;
-    in >> word >> field;
-    if (word == "round") {
-      stage_name_ = field;
-      stage_ = stage_band(field);
+    const std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
+    if (words.size() < 2) return;
+    if (words[0] == "round") {
+      stage_name_ = words[1];
+      stage_ = stage_band(words[1]);
     }
-    if (word != "frame") return;
+    if (words[0] != "frame") return;
     fight_frame_next_ = true;
-    int column = 0;
-    in >> field >> field >> field >> posture >> frame >> column;
+    const std::string& posture = words.at(game::fighter_word(0, "posture"));
+    const int column = std::stoi(words.at(game::fighter_word(0, "column")));
     if (posture == "mort" && a_posture_ != "mort" && column == 4) ++edge_knock_outs;
     a_posture_ = posture;
   }

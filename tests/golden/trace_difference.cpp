@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "game/trace.h"
+
 namespace golden {
 namespace {
 
@@ -68,16 +70,23 @@ Difference difference(const Lines& recorded, const Lines& replayed) {
 
 // ---- Naming the fields that moved ---------------------------------------------
 
-// A frame line: "frame <frame_clock> <facing> <timer> A <fields> B <fields>".
-constexpr std::size_t first_fighter_word = 4;
-constexpr std::array<std::string_view, 8> fighter_fields = {
-    "posture", "frame_name", "column", "weapon_row", "weapon_col", "energy", "score", "move_lock"};
+// The name of word i of a frame line, from the table the game writes it by:
+// a frame's field, or a fighter's ("A posture"); none for "frame" and the marks.
+std::optional<std::string> frame_field_name(std::size_t i) {
+  if (i >= 1 && i <= game::frame_fields.size()) return std::string(game::frame_fields[i - 1].name);
+  for (std::size_t fighter = 0; fighter < game::fighter_marks.size(); ++fighter) {
+    const std::size_t mark = game::fighter_mark_word(fighter);
+    if (i > mark && i <= mark + game::fighter_fields.size())
+      return std::string(game::fighter_marks[fighter]) + " " +
+             std::string(game::fighter_fields[i - mark - 1].name);
+  }
+  return std::nullopt;
+}
 
 // The name of word i of a line of that kind (word 0), as README's trace table
 // names it; a fixed word, or one past the known fields, is named by its place.
 std::string field_name(std::string_view kind, std::size_t i) {
   static const std::map<std::string_view, std::vector<std::string_view>> leading_fields = {
-      {"frame", {"", "frame_clock", "facing", "timer"}},
       {"round", {"", "stage", "game_mode", "", "level", "", "timer"}},
       {"shown", {"", "ms", "hash"}},
       {"screen", {"", "name"}},
@@ -89,12 +98,8 @@ std::string field_name(std::string_view kind, std::size_t i) {
   const auto names = leading_fields.find(kind);
   if (names != leading_fields.end() && i < names->second.size() && !names->second[i].empty())
     return std::string(names->second[i]);
-  if (kind == "frame" && i > first_fighter_word) {  // after each mark, its fighter's fields
-    const std::size_t fighter = (i - first_fighter_word) / (fighter_fields.size() + 1);
-    const std::size_t field = (i - first_fighter_word) % (fighter_fields.size() + 1);
-    if (fighter < 2 && field > 0)
-      return std::string(fighter == 0 ? "A " : "B ") + std::string(fighter_fields[field - 1]);
-  }
+  if (kind == "frame")
+    if (const auto name = frame_field_name(i)) return *name;
   return "word " + std::to_string(i + 1);
 }
 

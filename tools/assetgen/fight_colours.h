@@ -6,13 +6,14 @@
 #pragma once
 
 #include "image_io.h"
+#include "model/panel.h"
 
 namespace assetgen::fight {
 
 inline constexpr int black = 0;        // outlines; the clear colour and text cell background
-inline constexpr int panel = 1;        // panel erasers, energy covers (stage's own colour)
-inline constexpr int patch = 2;        // end-game patches (stage's own colour)
-inline constexpr int gold = 3;         // panel digits; hilts, trims
+inline constexpr int panel = game::eraser_colour;  // panel erasers, energy covers (a stage colour)
+inline constexpr int patch = game::patch_colour;   // end-game patches (a stage colour)
+inline constexpr int gold = game::digit_colour;    // panel digits; hilts, trims
 inline constexpr int key_red = 4;      // pure red: the see-through key of figures
 inline constexpr int blood = 5;
 inline constexpr int skin = 6;

@@ -7,6 +7,7 @@
 #include "families.h"
 #include "fight_colours.h"
 #include "model/assets.h"
+#include "model/panel.h"
 #include "paint.h"
 #include "stage_palettes.h"
 #include "stages.h"
@@ -17,6 +18,9 @@ namespace {
 using namespace paint;
 using namespace stage;
 namespace f = fight;
+using platform::cell_left;
+using platform::cell_size;
+using platform::cell_top;
 
 std::vector<Rgb> palette_of(const Scenery& scenery) {
   const Palette& p = stage_palettes[scenery.palette];
@@ -43,38 +47,50 @@ void energy_bead(IndexedImage& stage, int x, int y, int colour) {
 // `outward` (+1 or -1) from the column `inner_x` next to the cells.
 void tray_frame(IndexedImage& stage, int inner_x, int outward) {
   static constexpr int rims[] = {f::black, f::gold, f::black};
+  const int below = cell_top(game::field_top_row + game::field_rows);
   for (int i = 0; i < 3; ++i) {
     const int x = inner_x + i * outward;
-    fill_rect(stage, x, 0, 1, 17 + i, rims[i]);
-    const int from = outward > 0 ? 0 : x, to = outward > 0 ? x : 319;
-    fill_rect(stage, from, 16 + i, to - from + 1, 1, rims[i]);
+    fill_rect(stage, x, 0, 1, below + 1 + i, rims[i]);
+    const int from = outward > 0 ? 0 : x, to = outward > 0 ? x : stage.width - 1;
+    fill_rect(stage, from, below + i, to - from + 1, 1, rims[i]);
   }
 }
 
-// Twelve beads per fighter: rows 1-2, columns 1-6 (A) and 35-40 (B).
+// A bead in every cell of both energy fields, one per energy point.
 void energy_fields(IndexedImage& stage) {
-  for (int row = 0; row < 2; ++row)
-    for (int block = 0; block < 6; ++block) {
-      energy_bead(stage, 8 * block, 8 * row, f::fighter_a);
-      energy_bead(stage, 272 + 8 * block, 8 * row, f::fighter_b);
+  for (int row = game::field_top_row; row < game::field_top_row + game::field_rows; ++row)
+    for (int block = 0; block < game::field_width; ++block) {
+      energy_bead(stage, cell_left(game::field_a_column + block), cell_top(row), f::fighter_a);
+      energy_bead(stage, cell_left(game::field_b_column + block), cell_top(row), f::fighter_b);
     }
-  tray_frame(stage, 48, 1);
-  tray_frame(stage, 271, -1);
+  tray_frame(stage, cell_left(game::field_a_column + game::field_width), 1);
+  tray_frame(stage, cell_left(game::field_b_column) - 1, -1);
 }
 
-// The score panel's plaque around row 6: a slot for each score (columns
-// 13-17 and 24-28) and one for the level or timer (columns 19-22, whose
-// outer cells the fight leaves black).
+// The score panel's plaque around its row, from the first score's left edge
+// to the second's right edge: a black edge, a gold rim and leather within,
+// with a gold rivet in each corner. A slot for each score and one for the
+// level or timer, a cell wider on either side: the cells the round's starting
+// text can leave black.
 void score_plaque(IndexedImage& stage) {
-  fill_rect(stage, 86, 31, 148, 26, f::black);
-  fill_rect(stage, 87, 32, 146, 24, f::gold);
-  fill_rect(stage, 88, 33, 144, 22, f::leather);
-  for (int x : {90, 228})
-    for (int y : {35, 51}) fill_rect(stage, x, y, 2, 2, f::gold);
-  struct Slot { int x, w; };
-  for (Slot slot : {Slot{94, 44}, Slot{142, 36}, Slot{182, 44}}) {
-    fill_rect(stage, slot.x, 38, slot.w, 12, f::black);
-    fill_rect(stage, slot.x, 50, slot.w, 1, f::gold);
+  const int left = cell_left(game::score_a_column) - 10;
+  const int right = cell_left(game::score_b_column + game::score_width) + 10;
+  const int top = cell_top(game::panel_row) - 9, bottom = cell_top(game::panel_row + 1) + 9;
+  static constexpr int layers[] = {f::black, f::gold, f::leather};
+  for (int i = 0; i < 3; ++i)
+    fill_rect(stage, left + i, top + i, right - left - 2 * i, bottom - top - 2 * i, layers[i]);
+  for (int x : {left + 4, right - 6})
+    for (int y : {top + 4, bottom - 6}) fill_rect(stage, x, y, 2, 2, f::gold);
+  struct Slot {
+    int column, cells;
+  };
+  const Slot slots[] = {{game::score_a_column, game::score_width},
+                        {game::number_column - 1, game::number_width + 2},
+                        {game::score_b_column, game::score_width}};
+  for (Slot slot : slots) {
+    const int x = cell_left(slot.column) - 2, w = slot.cells * cell_size + 4;
+    fill_rect(stage, x, cell_top(game::panel_row) - 2, w, cell_size + 4, f::black);
+    fill_rect(stage, x, cell_top(game::panel_row + 1) + 2, w, 1, f::gold);
   }
 }
 
@@ -115,17 +131,18 @@ void stand_in(IndexedImage& view, int column, int tunic, bool facing_left) {
   blit(view, figure, 8 * (column - 1), band_top, f::key_red, facing_left);
 }
 
-void panel_text(IndexedImage& view, int column, const char* digits, int eraser) {
-  const int x = 8 * (column - 1);
-  fill_rect(view, x, 40, 8 * int(std::string(digits).size()), 8, eraser);
-  for (int i = 0; digits[i]; ++i) {
-    const char one[2] = {digits[i], 0};
-    draw_text(view, x + 8 * i + 1, 40, one, 1, f::gold);
-  }
+void fill_cells(IndexedImage& view, int row, int column, int count, int colour) {
+  fill_rect(view, cell_left(column), cell_top(row), count * cell_size, cell_size, colour);
 }
 
-void fill_cells(IndexedImage& view, int row, int column, int count, int colour) {
-  fill_rect(view, 8 * (column - 1), 8 * (row - 1), 8 * count, 8, colour);
+// Digits on the panel's row as the fight prints them: on their erasers.
+void panel_text(IndexedImage& view, int column, const char* digits) {
+  const int count = int(std::string(digits).size());
+  fill_cells(view, game::panel_row, column, count, f::panel);
+  for (int i = 0; i < count; ++i) {
+    const char one[2] = {digits[i], 0};
+    draw_text(view, cell_left(column + i) + 1, cell_top(game::panel_row), one, 1, f::gold);
+  }
 }
 
 // What a one-player round shows: floor, panel, two fighters, the trees.
@@ -134,11 +151,12 @@ IndexedImage fight_view(const IndexedImage& stage, const IndexedImage& floor,
   IndexedImage view = stage;
   blit(view, matched(panel, stage.palette, f::key_red), 142, 192, f::key_red);
   blit(view, floor, floor_left, band_top);
-  panel_text(view, 13, "00250", f::panel);
-  panel_text(view, 20, "03", f::panel);
-  panel_text(view, 24, "01000", f::panel);
-  fill_cells(view, 6, 22, 1, f::black);
-  fill_cells(view, 2, 6, 1, f::panel);  // fighter A has lost a point
+  panel_text(view, game::score_a_column, "00250");
+  panel_text(view, game::number_column, "03");
+  panel_text(view, game::score_b_column, "01000");
+  fill_cells(view, game::panel_row, game::number_column + game::number_width, 1, f::black);
+  const game::TextCell lost = *game::energy_block(game::full_energy - 1, false);
+  fill_cells(view, lost.row, lost.column, 1, f::panel);  // fighter A has lost a point
   stand_in(view, 10, f::fighter_a, false);
   stand_in(view, 26, f::fighter_b, true);
   blit(view, strip, 0, band_top, f::key_red);
@@ -151,9 +169,9 @@ IndexedImage end_game_view(const IndexedImage& stage) {
   IndexedImage view = stage;
   fill_patch_shape(view, false, f::patch);
   fill_patch_shape(view, true, f::patch);
-  for (int row : {1, 2}) {
-    fill_cells(view, row, 1, 6, f::panel);
-    fill_cells(view, row, 35, 6, f::panel);
+  for (int row = game::field_top_row; row < game::field_top_row + game::field_rows; ++row) {
+    fill_cells(view, row, game::field_a_column, game::field_width, f::panel);
+    fill_cells(view, row, game::field_b_column, game::field_width, f::panel);
   }
   fill_cells(view, 18, 12, 17, f::panel);
   draw_text(view, 8 * 11 + 1, 136, "YOUR END HAS COME", 1, f::gold);

@@ -7,6 +7,8 @@
 
 #include "image_io.h"
 #include "model/arena.h"
+#include "model/panel.h"
+#include "platform/platform.h"
 
 namespace assetgen::stage {
 
@@ -28,11 +30,15 @@ struct Scenery {
 
 // The patch places, where the end game paints its flat blocks in colour 2 on
 // the arena (the gateways' shut doors); the wasteland and the forest keep a
-// feature of that shape there too (a ruined wall, a hunters' stand).
+// feature of that shape there too (a ruined wall, a hunters' stand). In
+// pixels, from the game's cells: the top row is a cell short on the outer side.
 bool in_patch(bool right, int x, int y);
 void fill_patch_shape(IndexedImage& image, bool right, int colour);
-inline constexpr int patch_top = 72, patch_bottom = 104;
-inline constexpr int left_patch_x = 104, right_patch_x = 184, patch_width = 32;
+inline constexpr int patch_top = platform::cell_top(game::patch_top_row);
+inline constexpr int patch_bottom = platform::cell_top(game::patch_top_row + game::patch_rows);
+inline constexpr int left_patch_x = platform::cell_left(game::left_patch.column);
+inline constexpr int right_patch_x = platform::cell_left(game::right_patch.column);
+inline constexpr int patch_width = game::patch_columns * platform::cell_size;
 
 extern const std::array<Scenery, 4> sceneries;
 
