@@ -1,23 +1,24 @@
 # Fails when a source file under src/ includes a header from its own layer's
 # neighbour or from a layer above it. The layers, bottom first:
 #
-#   0 platform            the page, pictures, input, sound: knows no game
-#   1 platform/decode     reading picture files
-#   2 platform/sdl        the window backend
-#   2 platform/headless   the test and tool backend
-#   3 model               records, vocabularies, named values
-#   4 fighter             a fighter's state machine
-#   5 scene, opponent     what surrounds the fighters; the computer opponent
-#   6 game                the frame and its steps, round rules, controls
-#   7 frontend            the program: start-up, menus, pages
-#   8 src/ itself         main.cpp, which starts the real platform
+#   0 platform              the page, pictures, input, sound: knows no game
+#   1 platform/decode       reading picture files
+#   1 platform/sound_files  reading sound files
+#   2 platform/sdl          the window backend
+#   2 platform/headless     the test and tool backend
+#   3 model                 records, vocabularies, named values
+#   4 fighter               a fighter's state machine
+#   5 scene, opponent       what surrounds the fighters; the computer opponent
+#   6 game                  the frame and its steps, round rules, controls
+#   7 frontend              the program: start-up, menus, pages
+#   8 src/ itself           main.cpp, which starts the real platform
 #
 # A folder may include its own headers and those of any lower layer; two
 # folders on one layer know nothing of each other.
 set(layer_folders
-  platform platform/decode platform/sdl platform/headless
+  platform platform/decode platform/sound_files platform/sdl platform/headless
   model fighter scene opponent game frontend)
-set(layer_ranks 0 1 2 2 3 4 5 5 6 7)
+set(layer_ranks 0 1 1 2 2 3 4 5 5 6 7)
 
 # The layer folder a path beneath src/ belongs to: the longest listed prefix.
 function(folder_of path result)
@@ -46,6 +47,12 @@ file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.h" "
 set(offenders "")
 foreach(source IN LISTS sources)
   folder_of("${source}" own)
+  # A folder left off the list would pass as the listed folder above it.
+  get_filename_component(folder "${source}" DIRECTORY)
+  if(NOT folder STREQUAL own)
+    list(APPEND offenders "src/${source} is in src/${folder}/, a folder with no layer")
+    continue()
+  endif()
   rank_of("${own}" own_rank)
   file(STRINGS "${SOURCE_DIR}/src/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
   foreach(line IN LISTS includes)
@@ -65,5 +72,5 @@ foreach(source IN LISTS sources)
 endforeach()
 if(offenders)
   list(JOIN offenders "\n  " listed)
-  message(FATAL_ERROR "Includes that point up or sideways between layers:\n  ${listed}")
+  message(FATAL_ERROR "Includes that point up or sideways between layers, or from a folder with no layer:\n  ${listed}")
 endif()

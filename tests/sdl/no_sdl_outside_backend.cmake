@@ -1,6 +1,6 @@
 # Fails when a source file under src/ includes an SDL header outside the two
 # folders allowed to: src/platform/sdl/ (the window backend) and
-# src/platform/decode/ (picture decoding, which is SDL_image's work and which
+# src/platform/decode/ (picture decoding, which reads BMP through SDL and which
 # the headless backend shares). The game and the shared platform core must
 # not know SDL.
 file(GLOB_RECURSE sources "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")

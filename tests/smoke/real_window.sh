@@ -17,30 +17,39 @@ done
 
 xvfb_pid=""
 game_pid=""
+scratch=$(mktemp -d)
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
+  rm -rf "$scratch"
 }
 trap cleanup EXIT
+# Stopped from outside (Ctrl+C, a test runner's timeout), it still cleans up.
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-# A display number nobody uses.
-display=""
-for n in $(seq 91 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display number"
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A server of our own: Xvfb takes a display number nobody holds, locks it,
+# and only then writes the number to the pipe (-displayfd). Picking a number
+# here and starting Xvfb on it after would race another run doing the same,
+# and the loser would talk to the winner's server.
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
+number=""
+read -r -t 10 number <"$scratch/display"
+[[ "$number" =~ ^[0-9]+$ ]] || fail "Xvfb gave no display number: $(tail -n 5 "$scratch/xvfb.log")"
+display=":$number"
 export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+xdpyinfo >/dev/null 2>&1 || fail "no X server answers on $display"
+echo "Xvfb $xvfb_pid on $display"
 
-# The video goes to the X display; the sound stays on the dummy driver.
-unset SDL_VIDEODRIVER
+# The video goes to that X display (not to a Wayland one the caller may have);
+# the sound stays on the dummy driver.
+export SDL_VIDEODRIVER=x11
+unset WAYLAND_DISPLAY
 export SDL_AUDIODRIVER=dummy
 timeout 120 "$game" &
 game_pid=$!
@@ -70,19 +79,27 @@ drawn() {
   [ "$colours" -gt 1 ] || fail "$1 is blank ($colours colour)"
 }
 
+# Waits up to SECONDS for the window to show something other than the
+# picture BEFORE; what it shows is kept as NAME.png.
+shows_new() {
+  local before=$1 name=$2 seconds=$3 now="$shots/.now.png"
+  for _ in $(seq $((seconds * 5))); do
+    sleep 0.2
+    shot "$now" && differs "$before" "$now" && { mv "$now" "$shots/$name.png"; return 0; }
+  done
+  return 1
+}
+
 # Presses a key and waits until the window shows something new, which is
 # kept as NAME.png. A key that comes before the game waits for one is not
 # seen (the game only takes keys that go down while it waits): after three
 # seconds with nothing new, it is pressed again.
 advance() {
-  local key=$1 name=$2 before="$shots/.before.png" now="$shots/.now.png"
+  local key=$1 name=$2 before="$shots/.before.png"
   shot "$before"
   for _ in 1 2 3; do
     press "$key"
-    for _ in $(seq 15); do
-      sleep 0.2
-      shot "$now" && differs "$before" "$now" && { mv "$now" "$shots/$name.png"; return; }
-    done
+    shows_new "$before" "$name" 3 && return
   done
   fail "nothing new on the screen after $key (waiting for $name)"
 }
@@ -92,7 +109,9 @@ for _ in $(seq 50); do
   shot "$shots/splash.png" && [ "$(convert "$shots/splash.png" -format %k info:)" -gt 1 ] && break
   sleep 0.2
 done
-advance Return title      # the splash ends on a key
+# It ends by itself after four seconds. A key would end it sooner, but on a
+# busy machine the key may come as it ends and pass the title by.
+shows_new "$shots/splash.png" title 15 || fail "the splash did not end by itself"
 advance Return menu       # the title ends on a key
 advance 2 stage_choice    # 2 players
 advance 1 fight_start     # the wasteland
@@ -111,6 +130,7 @@ for _ in 1 2 3; do
   done
 done
 [ -n "$status" ] || fail "the game did not end after the exit key"
+kill -0 "$xvfb_pid" 2>/dev/null || fail "our Xvfb on $display went away during the test"
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 
 for name in splash title menu stage_choice fight menu_again exit_prompt; do drawn "$name"; done

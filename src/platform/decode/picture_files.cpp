@@ -1,7 +1,6 @@
 #include "platform/decode/picture_files.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gif_lib.h>
 #include <png.h>
 
@@ -372,11 +371,11 @@ bool read_true_colour(SDL_Surface& surface, DecodedPicture& out) {
   return true;
 }
 
-// BMP through SDL, the reader SDL_image itself hands BMP files to.
+// BMP through SDL's own reader.
 bool decode_bmp(std::span<const std::uint8_t> bytes, DecodedPicture& out) {
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!source) return false;
-  const SurfacePtr surface(IMG_LoadBMP_RW(source));
+  const SurfacePtr surface(SDL_LoadBMP_RW(source, 0));
   SDL_RWclose(source);
   if (!surface || !within_bounds(surface->w, surface->h)) return false;
   out.width = surface->w;

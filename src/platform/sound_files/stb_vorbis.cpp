@@ -12,6 +12,10 @@
 // the decoder gives up and, cleaning up, walks its list of comments even
 // when that list was the block refused; the decoder runs in an arena of
 // ours (sound_files.cpp), where it frees nothing, so it is told of none.
+//
+// All this rests on the header as it is: its CMakeLists.txt stops the
+// configuration on any other, and the build stops below if the decoder's own
+// functions no longer take an int.
 #include <cstddef>
 
 namespace {
@@ -50,3 +54,13 @@ static void* setup_temp_malloc(Decoder* f, std::size_t size) {
   const bool fits = size > 0 && size <= largest_setup_block;
   return refused_unless(f, fits ? setup_temp_malloc(f, int(size)) : nullptr);
 }
+
+// The decoder's own allocators, exactly as the overloads above expect them.
+template <class Decoder>
+concept allocates_with_int_sizes = requires {
+  static_cast<void* (*)(Decoder*, int)>(&setup_malloc);
+  static_cast<void* (*)(Decoder*, int)>(&setup_temp_malloc);
+};
+static_assert(allocates_with_int_sizes<stb_vorbis>,
+              "stb_vorbis's setup_malloc/setup_temp_malloc no longer take (stb_vorbis*, int): "
+              "the size checks here would never be called");
