@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "platform/file_bytes.h"
+#include "test_files.h"
 
 namespace test_support {
-
-using Bytes = std::vector<std::uint8_t>;
 
 struct Piece {
   std::size_t at, size;  // the whole page or chunk, header and checksum included

@@ -5,25 +5,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "../scratch_folder.h"
+#include "../test_files.h"
 #include "asset_files.h"
 #include "model/assets.h"
 
 namespace fs = std::filesystem;
 using namespace assets_test;
+using test_support::read_file;
 
 namespace {
-
-std::string bytes_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The files of the PC/ tree beneath `root`, by their paths as the manifest
 // writes them ("PC/..."), with their bytes.
@@ -31,7 +27,7 @@ std::map<std::string, std::string> read_tree(const fs::path& root) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(root / "PC"))
     if (entry.is_regular_file())
-      files[fs::relative(entry.path(), root).generic_string()] = bytes_of(entry.path());
+      files[fs::relative(entry.path(), root).generic_string()] = read_file(entry.path());
   return files;
 }
 
@@ -62,7 +58,7 @@ TEST(AssetTree, IsTheSameOnEveryRun) {
   const test_support::ScratchFolder scratch("assets");
   const fs::path out[2] = {scratch.path() / "0", scratch.path() / "1"};
   const std::map<std::string, std::string> runs[2] = {generate(out[0]), generate(out[1])};
-  EXPECT_TRUE(bytes_of(out[0] / "contact-sheet.png") == bytes_of(out[1] / "contact-sheet.png"));
+  EXPECT_TRUE(read_file(out[0] / "contact-sheet.png") == read_file(out[1] / "contact-sheet.png"));
   ASSERT_EQ(runs[0].size(), manifest().size());
   ASSERT_EQ(runs[0].size(), runs[1].size());
   for (const auto& [path, bytes] : runs[0]) {

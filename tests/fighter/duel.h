@@ -9,19 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "../scratch_folder.h"
+#include "../test_files.h"
 #include "fighter/machine.h"
 #include "fighter/reaction.h"
 #include "game/round_setup.h"
 #include "platform/headless/headless_platform.h"
-#include "../silent_sound.h"
 
 namespace duel {
 
@@ -37,26 +34,16 @@ using game::World;
 class SoundTree {
  public:
   SoundTree() {
-    namespace fs = std::filesystem;
-    std::string name = (fs::temp_directory_path() / "korvalen-duel-sounds-XXXXXX").string();
-    if (!mkdtemp(name.data())) throw std::runtime_error("no folder for the duel's sounds");
-    root_ = name;
-    fs::create_directories(root_ / "PC" / "sound");
+    std::filesystem::create_directories(folder_.path() / "PC" / "sound");
     for (const char* file : {"epee.ogg", "cling.ogg", "touche.ogg", "tombe.ogg", "tete.ogg",
                              "coupdetete.ogg", "decapite.ogg", "rien.wav", "rien.ogg"})
-      test_support::write_silent_sound(root_ / "PC" / "sound" / file);
+      test_support::write_silent_sound(folder_.path() / "PC" / "sound" / file);
   }
-  ~SoundTree() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-  SoundTree(const SoundTree&) = delete;
-  SoundTree& operator=(const SoundTree&) = delete;
 
-  std::string path() const { return root_.string(); }
+  std::string path() const { return folder_.path().string(); }
 
  private:
-  std::filesystem::path root_;
+  test_support::ScratchFolder folder_{"duel-sounds"};
 };
 
 inline std::string sound_tree() {

@@ -17,12 +17,14 @@
 // the caller to see.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -32,6 +34,7 @@
 
 #include "../damage.h"
 #include "../scratch_folder.h"
+#include "../test_files.h"
 #include "platform/decode/picture_files.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sound.h"
@@ -46,19 +49,37 @@ using test_support::Piece;
 // What was done to a shipped file, step by step in the order written, each
 // on the file as the steps before it left it.
 struct Recipe {
+  std::string name;  // where it came from: its file, or the seed that made it
   std::string file;  // beneath ROOT, e.g. PC/spritesA/debout.gif
+  // The CRC-32 of the shipped file the steps were written for: their offsets
+  // point into those bytes, so a file the generator now makes otherwise is
+  // not damaged as the recipe says, and may be refused for another reason.
+  std::optional<std::uint32_t> expected_crc;
   std::vector<std::string> steps;
   bool refused = false;  // the reader must refuse the file (a regression may say so)
 };
 
+std::string hex(unsigned value, int digits = 1) {
+  std::ostringstream out;
+  out << "0x" << std::hex << std::uppercase << std::setfill('0') << std::setw(digits) << value;
+  return out.str();
+}
+
 std::string text_of(const Recipe& recipe) {
   std::string text = "file " + recipe.file + "\n";
+  if (recipe.expected_crc) text += "expect-crc32 " + hex(*recipe.expected_crc, 8) + "\n";
   for (const std::string& step : recipe.steps) text += step + "\n";
   return text;
 }
 
-// "file PATH", then steps one to a line, and "refused" when the file must not
-// be read; numbers in C notation (0xAF); "#" starts a comment line. Steps:
+std::uint32_t crc_of(const Bytes& bytes) {
+  return std::uint32_t(crc32(0, bytes.data(), uInt(bytes.size())));
+}
+
+// "file PATH", then "expect-crc32 HEX" when the steps point into the shipped
+// file's bytes (checked before any step), then steps one to a line, and
+// "refused" when the file must not be read; numbers in C notation (0xAF);
+// "#" starts a comment line. Steps:
 //   set OFFSET BYTE      a byte changed
 //   cut SIZE             the file cut to that size
 //   append BYTE...       bytes added at the end
@@ -69,10 +90,13 @@ std::string text_of(const Recipe& recipe) {
 std::optional<Recipe> read_recipe(const std::string& file) {
   std::ifstream in(file);
   Recipe recipe;
+  recipe.name = file;
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
     if (line.starts_with("file ")) {
       recipe.file = line.substr(5);
+    } else if (line.starts_with("expect-crc32 ")) {
+      recipe.expected_crc = std::uint32_t(std::stoul(line.substr(13), nullptr, 16));
     } else if (line == "refused") {
       recipe.refused = true;
     } else {
@@ -83,14 +107,13 @@ std::optional<Recipe> read_recipe(const std::string& file) {
   return recipe;
 }
 
-std::optional<Bytes> read_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return Bytes(std::istreambuf_iterator<char>(in), {});
+std::optional<Bytes> shipped(const fs::path& root, const Recipe& recipe) {
+  if (!fs::is_regular_file(root / recipe.file)) return std::nullopt;
+  return test_support::read_bytes(root / recipe.file);
 }
 
 std::optional<Bytes> cooked(const fs::path& root, const Recipe& recipe) {
-  auto bytes = read_file(root / recipe.file);
+  auto bytes = shipped(root, recipe);
   if (!bytes) return std::nullopt;
   for (const std::string& step : recipe.steps) {
     std::istringstream words(step);
@@ -132,12 +155,6 @@ std::optional<Bytes> cooked(const fs::path& root, const Recipe& recipe) {
     }
   }
   return bytes;
-}
-
-std::string hex(unsigned value) {
-  std::ostringstream out;
-  out << "0x" << std::hex << std::uppercase << value;
-  return out.str();
 }
 
 std::string set(std::size_t at, unsigned value) {
@@ -302,9 +319,12 @@ void damage_png(Recipe& recipe, std::mt19937_64& random, const Bytes& original) 
 Recipe random_recipe(std::uint64_t seed, const std::vector<std::string>& files,
                      const fs::path& root) {
   std::mt19937_64 random(seed);
-  Recipe recipe{files[random() % files.size()], {}};
-  const Bytes original = read_file(root / recipe.file).value_or(Bytes{});
+  Recipe recipe;
+  recipe.name = "seed " + std::to_string(seed);
+  recipe.file = files[random() % files.size()];
+  const Bytes original = shipped(root, recipe).value_or(Bytes{});
   if (original.empty()) return recipe;
+  recipe.expected_crc = crc_of(original);
   const bool structured = random() % 2;
   if (structured && recipe.file.ends_with(".ogg")) damage_ogg(recipe, random, original);
   else if (structured && recipe.file.ends_with(".wav")) damage_wav(recipe, random, original);
@@ -380,16 +400,31 @@ bool read_as_the_game_does(const fs::path& work, const std::string& name, bool& 
   return whole;
 }
 
+// Whether the shipped file is the one the recipe was written for; when not,
+// says which file moved and what to write once the steps are made to fit it.
+bool written_for(const Recipe& recipe, const Bytes& original) {
+  const std::uint32_t crc = crc_of(original);
+  if (!recipe.expected_crc || *recipe.expected_crc == crc) return true;
+  std::cerr << "asset-fuzz: " << recipe.name << ": " << recipe.file
+            << " is not the file the recipe was written for: the recipe expects CRC-32 "
+            << hex(*recipe.expected_crc, 8) << ", the file now has CRC-32 " << hex(crc, 8) << " ("
+            << original.size() << " bytes). The generator's output has moved: check the "
+            << "recipe's offsets against the new file (its comments say what they point at), "
+            << "then write \"expect-crc32 " << hex(crc, 8) << "\" in it.\n";
+  return false;
+}
+
 bool play(const fs::path& root, const fs::path& work, const Recipe& recipe) {
-  std::ofstream(work / "case.txt") << text_of(recipe);
+  test_support::write_file(work / "case.txt", text_of(recipe));
+  const auto original = shipped(root, recipe);
+  if (original && !written_for(recipe, *original)) return false;
   const auto bytes = cooked(root, recipe);
   if (!bytes) {
     std::cerr << "asset-fuzz: the recipe does not fit " << recipe.file << "\n";
     return false;
   }
   const std::string damaged = "damaged" + fs::path(recipe.file).extension().string();
-  std::ofstream(work / damaged, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
+  test_support::write_file(work / damaged, *bytes);
   bool read = false;
   if (!read_as_the_game_does(work, damaged, read)) return false;
   if (recipe.refused && read) std::cerr << "asset-fuzz: read, where it must be refused\n";

@@ -2,8 +2,6 @@
 // out of the program, played with real key presses on the headless platform.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -163,24 +161,9 @@ TEST(ProgramEnd, WaitsForAKeyTypedAfterTheExitEntry) {
 }
 
 // A copy of the asset tree with one file missing.
-class AssetsLacking {
+class AssetsLacking : public AssetCopy {
  public:
-  explicit AssetsLacking(const std::string& missing)
-      : root_(fs::temp_directory_path() / ("korvalen-lacking-" + std::to_string(::getpid()) +
-                                           "-" + fs::path(missing).stem().string())) {
-    fs::remove_all(root_);
-    const fs::path source = fs::path(asset_root()) / "PC";
-    for (const auto& entry : fs::recursive_directory_iterator(source)) {
-      const fs::path relative = fs::relative(entry.path(), asset_root());
-      if (entry.is_directory()) fs::create_directories(root_ / relative);
-      else if (relative.generic_string() != missing) fs::copy_file(entry.path(), root_ / relative);
-    }
-  }
-  ~AssetsLacking() { fs::remove_all(root_); }
-  std::string root() const { return root_.string(); }
-
- private:
-  fs::path root_;
+  explicit AssetsLacking(const std::string& missing) { fs::remove(file(missing)); }
 };
 
 struct MissingCase {

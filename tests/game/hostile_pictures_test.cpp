@@ -2,24 +2,22 @@
 // own: the loading refuses them like an unreadable file, without decoding a
 // pixel, and the game reports "Invalid handle" where it uses them and goes
 // on, exactly as for a missing file.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "../test_files.h"
 #include "model/assets.h"
 #include "scenario.h"
 
 namespace scenario {
 namespace {
 
-namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using test_support::Bytes;
+using test_support::png_chunk;
 
 // A GIF of one colour whose screen and picture claim 65535x65535, followed
 // by a picture's worth of data that holds a single pixel.
@@ -31,33 +29,14 @@ Bytes enormous_gif() {
           0x3B};
 }
 
-std::uint32_t crc32(const Bytes& bytes, std::size_t from) {
-  std::uint32_t crc = 0xFFFFFFFF;
-  for (std::size_t i = from; i < bytes.size(); ++i) {
-    crc ^= bytes[i];
-    for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xEDB88320 ^ (crc >> 1) : crc >> 1;
-  }
-  return ~crc;
-}
-
-void put_big_endian(Bytes& bytes, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(std::uint8_t(value >> shift));
-}
-
 // A grey PNG of 65535x65535 with correct checksums, so that nothing but its
 // size stands in the way of decoding it; its data is an empty stream.
 Bytes enormous_png() {
   Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  auto chunk = [&png](const char* type, const Bytes& data) {
-    put_big_endian(png, std::uint32_t(data.size()));
-    const std::size_t start = png.size();
-    png.insert(png.end(), type, type + 4);
-    png.insert(png.end(), data.begin(), data.end());
-    put_big_endian(png, crc32(png, start));
-  };
-  chunk("IHDR", {0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 8, 0, 0, 0, 0});  // 8-bit grey
-  chunk("IDAT", {0x78, 0x01, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01});
-  chunk("IEND", {});
+  for (const Bytes& chunk : {png_chunk("IHDR", {0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 8, 0, 0, 0, 0}),
+                             png_chunk("IDAT", {0x78, 0x01, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01}),
+                             png_chunk("IEND", {})})  // 8-bit grey
+    png.insert(png.end(), chunk.begin(), chunk.end());
   return png;
 }
 
@@ -65,7 +44,7 @@ Bytes enormous_png() {
 Bytes enormous_bmp() {
   Bytes bmp(14 + 40 + 8, 0);
   auto put = [&bmp](std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) bmp[at + i] = std::uint8_t(value >> (8 * i));
+    test_support::put_little_endian(bmp, at, value, 4);
   };
   bmp[0] = 'B';
   bmp[1] = 'M';
@@ -80,21 +59,11 @@ Bytes enormous_bmp() {
 }
 
 // A copy of the asset tree in which one file holds other bytes.
-class AssetsWith {
+class AssetsWith : public AssetCopy {
  public:
-  AssetsWith(const std::string& file, const Bytes& bytes)
-      : root_(fs::temp_directory_path() / ("korvalen-hostile-" + std::to_string(::getpid()))) {
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-    fs::copy(fs::path(asset_root()) / "PC", root_ / "PC", fs::copy_options::recursive);
-    std::ofstream(root_ / file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  AssetsWith(const std::string& relative, const Bytes& bytes) {
+    test_support::write_file(file(relative), bytes);
   }
-  ~AssetsWith() { fs::remove_all(root_); }
-  std::string root() const { return root_.string(); }
-
- private:
-  fs::path root_;
 };
 
 TEST(EnormousPicture, IsReportedAsAnInvalidHandleWhereTheGameUsesIt) {

@@ -8,6 +8,11 @@ namespace scenario {
 
 std::string asset_root() { return KORVALEN_ASSET_ROOT; }
 
+AssetCopy::AssetCopy() {
+  std::filesystem::copy(std::filesystem::path(asset_root()) / "PC", folder_.path() / "PC",
+                        std::filesystem::copy_options::recursive);
+}
+
 std::vector<std::string> Played::lines(std::string_view prefix) const {
   std::vector<std::string> found;
   for (const std::string& line : trace())

@@ -3,11 +3,13 @@
 // of every fight frame, the presented frames, the sounds and the error boxes.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "../scratch_folder.h"
 #include "model/records.h"
 #include "platform/headless/headless_platform.h"
 
@@ -18,6 +20,21 @@ using platform::Script;
 
 // Where the generated PC/ tree lies.
 std::string asset_root();
+
+// A copy of the generated PC/ tree in a scratch folder of the test's own, for
+// a test to take a file out of or to change one in.
+class AssetCopy {
+ public:
+  AssetCopy();
+  std::string root() const { return folder_.path().string(); }
+  // A file of the copy, by its path beneath the root ("PC/...").
+  std::filesystem::path file(const std::string& relative) const {
+    return folder_.path() / relative;
+  }
+
+ private:
+  test_support::ScratchFolder folder_{"assets"};
+};
 
 struct Played {
   int status = 0;

@@ -14,13 +14,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../test_files.h"
 #include "frontend/program.h"
 #include "game/trace.h"
 #include "model/arena.h"
@@ -31,6 +30,7 @@ namespace {
 
 using platform::Frame;
 using platform::screen_width;
+using test_support::read_file;
 
 // No picture of a fight has this index: the stage's three pictures and
 // everything matched to the stage's palette use 0-15.
@@ -149,13 +149,6 @@ class BandWatchingPlatform : public platform::HeadlessPlatform {
   std::vector<std::uint8_t> stage_;
   Frame before_;
 };
-
-std::string read_file(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct Play {
   std::string name;

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "../test_files.h"
 #include "fighter/side.h"
 #include "frontend/program.h"
 #include "game/frame.h"
@@ -41,6 +42,7 @@ using game::Point;
 using game::Posture;
 using game::World;
 using golden::Lines;
+using test_support::read_file;
 
 // Records set after a one-player round's set-up, before its first frame.
 using Arrange = std::function<void(World&)>;
@@ -80,13 +82,6 @@ void PrintTo(const Recording& recording, std::ostream* out) { *out << recording.
 
 std::string file_of(const Recording& recording, const char* extension) {
   return std::string(GOLDEN_FOLDER) + "/" + recording.name + extension;
-}
-
-std::string read_file(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 Lines lines_of(const std::string& text) {

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../scratch_folder.h"
-#include "../silent_sound.h"
+#include "../test_files.h"
 
 namespace platform {
 namespace {
@@ -302,7 +301,7 @@ void write_bmp(const fs::path& file, int width, int height, const std::vector<Co
     for (int x = 0; x < width; ++x) bytes += static_cast<char>(indices[y * width + x]);
     bytes.append(row_size - width, '\0');
   }
-  std::ofstream(file, std::ios::binary) << bytes;
+  test_support::write_file(file, bytes);
 }
 
 TEST(HeadlessPictures, AreDecodedFromTheFilesBeneathTheAssetRoot) {

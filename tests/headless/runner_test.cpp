@@ -5,10 +5,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "../scratch_folder.h"
+#include "../test_files.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ Outcome run_runner(const std::string& arguments, const std::string& feed = "") {
 std::string script_file(const std::string& name, const std::string& text) {
   static const test_support::ScratchFolder scripts("runner-scripts");
   const std::string file = scripts / name;
-  std::ofstream(file) << text;
+  test_support::write_file(file, text);
   return file;
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../scratch_folder.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 
@@ -115,23 +115,19 @@ class FakePlatform : public Platform {
 // A fresh asset folder and platform for each test, on a 256-colour page.
 class PlatformTest : public ::testing::Test {
  protected:
-  PlatformTest()
-      : root_(fs::temp_directory_path() / ("korvalen-platform-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(counter_++))),
-        p(root_) {
+  PlatformTest() : root_(scratch_.path() / "assets"), p(root_) {
     fs::create_directories(root_);
     p.set_screen_mode(ScreenMode::colours_256);
   }
-  ~PlatformTest() override { fs::remove_all(root_); }
 
   std::uint8_t pixel(int x, int y) { return p.snapshot().pixels[y * screen_width + x]; }
   Platform::Input& input() { return p.input(); }
 
+  // The asset folder sits in the scratch folder, so a test has room beside it
+  // for a file the platform must not reach.
+  test_support::ScratchFolder scratch_{"platform"};
   fs::path root_;
   FakePlatform p;
-
- private:
-  static inline int counter_ = 0;
 };
 
 inline DecodedPicture paletted(int width, int height, std::vector<std::uint8_t> indices,

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "../scratch_folder.h"
+#include "../test_files.h"
 #include "platform/input.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sound.h"
@@ -276,42 +276,11 @@ TEST_F(SdlBackend, ErrorBoxFallsBackToStandardErrorAndGoesOn) {
   EXPECT_NE(said.find("\nInvalid handle\nContinue?"), std::string::npos) << said;
 }
 
-// A 16-bit mono WAV of silence whose header claims `rate` frames a second.
-std::vector<std::uint8_t> silent_wav(std::uint32_t rate, std::uint32_t data_bytes) {
-  std::vector<std::uint8_t> wav;
-  auto put = [&](std::uint32_t v, int size) {
-    for (int i = 0; i < size; ++i) wav.push_back(std::uint8_t(v >> (8 * i)));
-  };
-  auto text = [&](const char* t) {
-    for (int i = 0; i < 4; ++i) wav.push_back(std::uint8_t(t[i]));
-  };
-  text("RIFF");
-  put(36 + data_bytes, 4);
-  text("WAVE");
-  text("fmt ");
-  put(16, 4);
-  put(1, 2);  // PCM
-  put(1, 2);  // mono
-  put(rate, 4);
-  put(rate * 2, 4);
-  put(2, 2);
-  put(16, 2);
-  text("data");
-  put(data_bytes, 4);
-  wav.resize(wav.size() + data_bytes);
-  return wav;
-}
-
-void write_file(const std::string& file, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-// A second of silence at the mixer's rate.
-void write_silent_wav(const std::string& file) { write_file(file, silent_wav(22050, 22050 * 2)); }
-
 TEST_F(SdlBackend, EffectsCutEachOtherAndClipsLoopOnTheirOwnChannel) {
-  write_silent_wav((std::filesystem::path(folder) / "blip.wav").string());
+  // A second of silence: still playing when each check looks.
+  constexpr std::uint32_t a_second = test_support::pcm16_mono.rate * 2;
+  test_support::write_file(std::filesystem::path(folder) / "blip.wav",
+                           test_support::wav({test_support::pcm16_mono}, a_second, a_second));
   platform.run([&](Platform& p) {
     p.play_sound("blip.wav");
     EXPECT_EQ(Mix_Playing(-1), 1);
@@ -330,7 +299,9 @@ TEST_F(SdlBackend, EffectsCutEachOtherAndClipsLoopOnTheirOwnChannel) {
 }
 
 TEST_F(SdlBackend, ASoundBeyondTheBoundIsRefusedLikeAnUnreadableOne) {
-  write_file((std::filesystem::path(folder) / "slow.wav").string(), silent_wav(1, 6000));
+  // 6000 bytes of 16-bit samples at 1 Hz: 50 minutes.
+  test_support::write_file(std::filesystem::path(folder) / "slow.wav",
+                           test_support::wav({{1, 1, 1, 16}}, 6000, 6000));
   platform.run([&](Platform& p) {
     p.play_sound("slow.wav");
     EXPECT_EQ(Mix_Playing(-1), 0);

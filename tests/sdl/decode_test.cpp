@@ -8,29 +8,27 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../scratch_folder.h"
+#include "../test_files.h"
 #include "platform/decode/picture_files.h"
 
 namespace {
 
 using platform::Colour;
 using platform::DecodedPicture;
-using Bytes = std::vector<std::uint8_t>;
+using test_support::Bytes;
+using test_support::png_chunk;
+using test_support::put_big_endian;
+using test_support::write_file;
 
 std::string temp_file(const std::string& name) {
   static const test_support::ScratchFolder scratch("decode");
   return scratch / name;
-}
-
-void write_file(const std::string& file, const Bytes& bytes) {
-  std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 // A GIF89a with a global colour table of 4 colours and a transparent index.
@@ -156,7 +154,7 @@ TEST(DecodePicture, UnreadableFilesFailAndLeaveNothing) {
   const std::string garbage = temp_file("garbage.gif");
   write_file(garbage, {'G', 'I', 'F', '8', '9', 'a', 1, 2, 3});
   const std::string empty = temp_file("empty.png");
-  write_file(empty, {});
+  write_file(empty, Bytes{});
   for (const std::string& file : {garbage, empty, temp_file("missing.bmp")}) {
     DecodedPicture picture;
     picture.width = 7;
@@ -348,19 +346,6 @@ struct PngParts {
   bool interlaced;
   Bytes after_rows;
 };
-
-void put_big_endian(Bytes& bytes, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(std::uint8_t(value >> shift));
-}
-
-Bytes png_chunk(const std::string& type, const Bytes& data) {
-  Bytes chunk;
-  put_big_endian(chunk, std::uint32_t(data.size()));
-  chunk.insert(chunk.end(), type.begin(), type.end());
-  chunk.insert(chunk.end(), data.begin(), data.end());
-  put_big_endian(chunk, std::uint32_t(crc32(0, chunk.data() + 4, uInt(chunk.size() - 4))));
-  return chunk;
-}
 
 Bytes deflated(const Bytes& raw) {
   uLongf size = compressBound(uLong(raw.size()));

@@ -8,14 +8,14 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "../damage.h"
 #include "../scratch_folder.h"
+#include "../test_files.h"
 #include "platform/sdl/sound.h"
 #include "platform/sound_files/sound_files.h"
 #include "sound_io.h"
@@ -24,23 +24,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using test_support::Bytes;
-
-Bytes read_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_file(const fs::path& file, const Bytes& bytes) {
-  std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
+using test_support::pcm16_mono;
+using test_support::put_little_endian;
+using test_support::read_bytes;
+using test_support::wav;
+using test_support::WavFormat;
+using test_support::write_file;
 
 Bytes shipped(const std::string& name) {
-  return read_file(fs::path(KORVALEN_ASSET_ROOT) / "PC" / "sound" / name);
-}
-
-void put(Bytes& bytes, std::size_t at, std::uint64_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes[at + i] = std::uint8_t(value >> (8 * i));
+  return read_bytes(fs::path(KORVALEN_ASSET_ROOT) / "PC" / "sound" / name);
 }
 
 Bytes joined(Bytes first, const Bytes& second) {
@@ -51,15 +43,15 @@ Bytes joined(Bytes first, const Bytes& second) {
 // Silence of that many seconds, encoded as the generator encodes the game's sounds.
 Bytes silence_ogg(const fs::path& folder, double seconds) {
   assetgen::sound::write_ogg(folder.string(), "silence.ogg", assetgen::sound::silence(seconds));
-  return read_file(folder / "silence.ogg");
+  return read_bytes(folder / "silence.ogg");
 }
 
 // An Ogg file with its identification header's rate and its last page's
 // granule position changed, the CRCs put right.
 Bytes forged(Bytes ogg, std::optional<std::uint32_t> rate, std::uint64_t last_granule) {
   const auto pages = test_support::ogg_pages(ogg);
-  if (rate) put(ogg, pages[0].at + 28 + 12, *rate, 4);
-  put(ogg, pages.back().at + 6, last_granule, 8);
+  if (rate) put_little_endian(ogg, pages[0].at + 28 + 12, *rate, 4);
+  put_little_endian(ogg, pages.back().at + 6, last_granule, 8);
   test_support::fix_crcs(ogg);
   return ogg;
 }
@@ -67,41 +59,13 @@ Bytes forged(Bytes ogg, std::optional<std::uint32_t> rate, std::uint64_t last_gr
 // A forged last page of 27 bytes: "OggS", version 0, last page, granule 1.
 Bytes with_forged_page(Bytes ogg) {
   Bytes page(27, 0);
-  put(page, 0, 0x5367674F, 4);  // "OggS"
+  put_little_endian(page, 0, 0x5367674F, 4);  // "OggS"
   page[5] = 4;
   page[6] = 1;
   return joined(ogg, page);
 }
 
-// A WAV of one or more "fmt " chunks (tag, channels, rate, bits) and a
-// "data" chunk that claims `claimed` bytes and holds `held`.
-struct Format {
-  std::uint32_t tag, channels, rate, bits;
-};
-Bytes wav(std::vector<Format> formats, std::uint32_t claimed, std::size_t held) {
-  Bytes bytes{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
-  for (const Format f : formats) {
-    const std::size_t at = bytes.size();
-    bytes.resize(at + 24);
-    put(bytes, at, 0x20746D66, 4);  // "fmt "
-    put(bytes, at + 4, 16, 4);
-    put(bytes, at + 8, f.tag, 2);
-    put(bytes, at + 10, f.channels, 2);
-    put(bytes, at + 12, f.rate, 4);
-    put(bytes, at + 16, f.rate * f.channels * f.bits / 8, 4);
-    put(bytes, at + 20, f.channels * f.bits / 8, 2);
-    put(bytes, at + 22, f.bits, 2);
-  }
-  const std::size_t at = bytes.size();
-  bytes.resize(at + 8 + held, 0x80);
-  put(bytes, at, 0x61746164, 4);  // "data"
-  put(bytes, at + 4, claimed, 4);
-  put(bytes, 4, bytes.size() - 8, 4);
-  return bytes;
-}
-
-constexpr Format pcm8_mono_1000{1, 1, 1000, 8}, pcm32_8_channels{1, 8, 22050, 32},
-    pcm16_mono{1, 1, 22050, 16};
+constexpr WavFormat pcm8_mono_1000{1, 1, 1000, 8}, pcm32_8_channels{1, 8, 22050, 32};
 
 class SoundFiles : public ::testing::Test {
  protected:
@@ -185,9 +149,55 @@ TEST_F(SoundFiles, DamagedAndHostileFilesAreRefusedOrReadForWhatTheyDecodeTo) {
   }
 }
 
+// Three minutes at CD quality are read, header and all, and a frame more is
+// not; the file bound leaves room beside the samples for the header and for
+// notes, and a byte past it is refused whatever the samples are.
+TEST_F(SoundFiles, ThreeMinutesAtCdQualityAreReadHeaderAndAll) {
+  constexpr WavFormat cd{1, 2, 44100, 16};
+  constexpr std::uint32_t three_minutes = 180 * cd.rate, a_second = cd.rate, frame_bytes = 4;
+  const auto cd_wav = [](std::uint32_t frames) {
+    return wav({cd}, frames * frame_bytes, frames * frame_bytes);
+  };
+  // The WAV with a chunk of notes after its samples, making it `size` bytes.
+  const auto with_notes = [](Bytes wav, std::size_t size) {
+    const std::size_t at = wav.size();
+    wav.resize(size, ' ');
+    put_little_endian(wav, at, 0x5453494C, 4);  // "LIST"
+    put_little_endian(wav, at + 4, size - at - 8, 4);
+    put_little_endian(wav, 4, size - 8, 4);
+    return wav;
+  };
+  constexpr std::size_t bound = platform::largest_sound_file_bytes;
+  const struct {
+    const char* name;
+    std::function<Bytes()> bytes;  // made as the case is read: each is some 32 MB
+    std::optional<std::uint64_t> frames;
+  } cases[] = {
+      {"three minutes", [&] { return cd_wav(three_minutes); }, three_minutes},
+      {"a frame more", [&] { return cd_wav(three_minutes + 1); }, std::nullopt},
+      {"a second, notes to the bound", [&] { return with_notes(cd_wav(a_second), bound); },
+       a_second},
+      {"a second, notes a byte past the bound",
+       [&] { return with_notes(cd_wav(a_second), bound + 1); }, std::nullopt},
+  };
+  // Read by the shared reader alone, which holds the bounds: at 32 MB a
+  // case, reading each through the window backend too is slow under the
+  // sanitizers.
+  const std::string file = (folder.path() / "sound").string();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_file(file, c.bytes());
+    const auto sound = platform::decode_sound_file(file);
+    ASSERT_EQ(sound.has_value(), c.frames.has_value());
+    if (sound) {
+      EXPECT_EQ(sound->samples.size() / 2, *c.frames);
+    }
+  }
+}
+
 // The mixer need not open at the rate and format asked for: the bound is
 // three minutes at the rate it really opened, whatever the file's.
-TEST_F(SoundFiles, TheBoundHoldsForTheSpecTheMixerReallyOpened) {
+TEST_F(SoundFiles, TheBoundHoldsForTheFormatTheMixerReallyOpened) {
   TearDown();
   open_mixer(44100, AUDIO_F32SYS, 1);
   int rate = 0, channels = 0;

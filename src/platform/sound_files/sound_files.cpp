@@ -133,7 +133,7 @@ std::optional<DecodedSound> read_ogg(Bytes bytes, bool keep_samples) {
 }
 
 std::optional<DecodedSound> read_sound(const std::string& file, bool keep_samples) {
-  const auto bytes = read_bounded(file, largest_sound_bytes);
+  const auto bytes = read_bounded(file, largest_sound_file_bytes);
   if (!bytes) return std::nullopt;
   if (holds_at(*bytes, 0, "RIFF") && holds_at(*bytes, 8, "WAVE"))
     return read_wav(*bytes, keep_samples);

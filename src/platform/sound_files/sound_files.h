@@ -18,9 +18,12 @@ namespace platform {
 // needs, is refused like an unreadable one: a few kilobytes that claim a rate
 // of 1 Hz, or an hour of silence, must not decode into hundreds of megabytes.
 inline constexpr int longest_sound_seconds = 3 * 60;
-// Three minutes at CD quality (44.1 kHz, 16-bit stereo): both the largest
-// file and the most that the decoded samples may take.
+// Three minutes at CD quality (44.1 kHz, 16-bit stereo): the most that the
+// decoded samples may take.
 inline constexpr std::uint64_t largest_sound_bytes = std::uint64_t(longest_sound_seconds) * 44100 * 4;
+// The largest file: those samples as a WAV holds them, with room beside them
+// for the header and the small chunks of names and notes a sound editor adds.
+inline constexpr std::uint64_t largest_sound_file_bytes = largest_sound_bytes + 64 * 1024;
 
 struct DecodedSound {
   int rate = 0;      // frames a second
