@@ -355,6 +355,7 @@ void put_big_endian(Bytes& bytes, std::uint32_t value) {
 
 Bytes png_chunk(const std::string& type, const Bytes& data) {
   Bytes chunk;
+  chunk.reserve(12 + data.size());
   put_big_endian(chunk, std::uint32_t(data.size()));
   chunk.insert(chunk.end(), type.begin(), type.end());
   chunk.insert(chunk.end(), data.begin(), data.end());
