@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "fighter/machine.h"
 #include "frontend/program.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -20,6 +21,7 @@ int main() {
     folder = "./";
   }
   try {
+    fighter::check_dispatch_orders();  // a faulty order stops the program before its window opens
     platform::sdl::SdlPlatform window(folder);
     return window.run([](platform::Platform& p) { game::run_program(p); });
   } catch (const std::exception& failure) {

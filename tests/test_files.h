@@ -53,6 +53,7 @@ inline void put_big_endian(Bytes& bytes, std::uint32_t value) {
 // A PNG chunk: its length, type, data and the CRC (zlib's) of type and data.
 inline Bytes png_chunk(std::string_view type, const Bytes& data) {
   Bytes chunk;
+  chunk.reserve(12 + data.size());
   put_big_endian(chunk, std::uint32_t(data.size()));
   chunk.insert(chunk.end(), type.begin(), type.end());
   chunk.insert(chunk.end(), data.begin(), data.end());

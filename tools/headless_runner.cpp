@@ -5,7 +5,8 @@
 // "shown <virtual_ms> <hash>" line for every presented frame. The pictures
 // and sounds are the PC/ tree beside this program. Exits 0 once the game has
 // ended, 2 on a bad script or one that cannot be read, 1 when the game fails
-// with an exception or the trace cannot be written.
+// with an exception (a faulty dispatch order among them, before any play) or
+// the trace cannot be written.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "fighter/machine.h"
 #include "frontend/program.h"
 #include "hash_tracing_platform.h"
 #include "platform/headless/headless_platform.h"
@@ -124,6 +126,7 @@ int main(int argc, char** argv) {
   headless->keep({.frame_log = false, .sound_log = false, .error_boxes = false});
   headless->start_trace(write_trace_line, /*keep_lines=*/false);
   try {
+    fighter::check_dispatch_orders();
     headless->run([](platform::Platform& p) { game::run_program(p); });
     write_trace([] { std::cout.flush(); });
   } catch (const TraceLost& error) {

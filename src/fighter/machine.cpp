@@ -23,6 +23,7 @@ struct Name {
   TestedIn tested_in = TestedIn::any;
 };
 
+// clang-format off
 constexpr Name a_top[] = {
     {P::attente}, {P::attenteR}, {P::debout}, {P::deboutR},
 };
@@ -56,6 +57,7 @@ constexpr Name moves[] = {
 };
 constexpr Name a_end[] = {{P::mortSORCIER}, {P::victoire}};
 constexpr Name b_end[] = {{P::sorcier}};
+// clang-format on
 
 // The postures the rules give no block: the machine runs nothing for them
 // and the turn ends. Every other posture a fighter can take has one block in
@@ -75,6 +77,14 @@ bool holds_name(std::span<const Name> names, Posture posture) {
   return std::ranges::find(names, posture, &Name::posture) != names.end();
 }
 
+// A posture's name in quotes, as a fault names it.
+std::string quoted(Posture posture) {
+  std::string text = "\"";
+  text += game::name(posture);
+  text += '"';
+  return text;
+}
+
 using Blocks = std::array<Block, game::Posture_names.size()>;
 
 // Every family's blocks, by plain posture; a posture given two is a fault.
@@ -85,9 +95,7 @@ Blocks collect_blocks(std::vector<std::string>& faults) {
         special_attack_blocks(), evasion_blocks(), victory_and_end_game_blocks()}) {
     for (const BlockEntry& entry : family) {
       Block& block = blocks[static_cast<std::size_t>(entry.plain)];
-      if (block)
-        faults.push_back("two families give \"" + std::string(game::name(entry.plain)) +
-                         "\" a block");
+      if (block) faults.push_back("two families give " + quoted(entry.plain) + " a block");
       block = entry.block;
     }
   }
@@ -143,29 +151,28 @@ BlockEnd run_once(std::span<const DispatchEntry> order, Who who, game::World& wo
   return BlockEnd::end_turn;
 }
 
-// Both fighters' orders, built and checked once, as the program starts: a
-// faulty order stops it there with every fault named, rather than leave a
-// fighter standing still in some posture in the middle of a fight.
+// Both fighters' orders, built once at their first use, with the faults met
+// while collecting the blocks. They are checked as the program starts
+// (check_dispatch_orders), rather than leave a fighter standing still in some
+// posture in the middle of a fight.
 struct Orders {
   std::vector<DispatchEntry> a;
   std::vector<DispatchEntry> b;
+  std::vector<std::string> block_faults;
 };
 
-Orders checked_orders() {
-  std::vector<std::string> faults;
-  const Blocks blocks = collect_blocks(faults);
-  Orders orders{make_order(blocks, {a_top, walks, a_jump, moves, a_end}),
-                make_order(blocks, {b_top, walks, moves, b_end})};
-  for (Who who : {Who::a, Who::b})
-    for (const std::string& fault : dispatch_faults(who == Who::a ? orders.a : orders.b, who))
-      faults.push_back(fault);
-  if (faults.empty()) return orders;
-  std::string all = "the fighters' dispatch orders are faulty:";
-  for (const std::string& fault : faults) all += "\n  " + fault;
-  throw std::logic_error(all);
+Orders build_orders() {
+  Orders orders;
+  const Blocks blocks = collect_blocks(orders.block_faults);
+  orders.a = make_order(blocks, {a_top, walks, a_jump, moves, a_end});
+  orders.b = make_order(blocks, {b_top, walks, moves, b_end});
+  return orders;
 }
 
-const Orders orders = checked_orders();
+const Orders& orders() {
+  static const Orders built = build_orders();
+  return built;
+}
 
 }  // namespace
 
@@ -180,7 +187,7 @@ std::vector<std::string> dispatch_faults(std::span<const DispatchEntry> order, W
     const bool takes_no_block =
         others_only || std::ranges::find(postures_without_block, posture) !=
                            std::end(postures_without_block);
-    const std::string quoted = "\"" + std::string(game::name(posture)) + "\"";
+    const std::string name = quoted(posture);
     for (game::Facing facing : {game::Facing::normal, game::Facing::inverse}) {
       int tested = 0;
       Block block = nullptr;
@@ -191,11 +198,11 @@ std::vector<std::string> dispatch_faults(std::span<const DispatchEntry> order, W
       const std::string where =
           " for fighter " + fighter + " facing " + std::string(game::name(facing));
       if (tested > 1) {
-        faults.push_back(quoted + " is tested " + std::to_string(tested) + " times" + where);
+        faults.push_back(name + " is tested " + std::to_string(tested) + " times" + where);
       } else if (takes_no_block && tested == 1) {
-        faults.push_back(quoted + " is in the order" + where + ", which takes it without a block");
+        faults.push_back(name + " is in the order" + where + ", which takes it without a block");
       } else if (!takes_no_block && !block) {
-        faults.push_back(quoted + (tested ? " has no block" : " is not in the order") + where);
+        faults.push_back(name + (tested ? " has no block" : " is not in the order") + where);
       }
     }
   }
@@ -208,7 +215,23 @@ game::Fighter& opponent_of(game::World& world, Who who) {
 }
 
 std::span<const DispatchEntry> dispatch_order(Who who) {
-  return who == Who::a ? orders.a : orders.b;
+  return who == Who::a ? orders().a : orders().b;
+}
+
+std::vector<std::string> dispatch_order_faults() {
+  std::vector<std::string> faults = orders().block_faults;
+  for (Who who : {Who::a, Who::b})
+    for (const std::string& fault : dispatch_faults(dispatch_order(who), who))
+      faults.push_back(fault);
+  return faults;
+}
+
+void check_dispatch_orders() {
+  const std::vector<std::string> faults = dispatch_order_faults();
+  if (faults.empty()) return;
+  std::string all = "the fighters' dispatch orders are faulty:";
+  for (const std::string& fault : faults) all += "\n  " + fault;
+  throw std::logic_error(all);
 }
 
 MachineExit run_dispatch(std::span<const DispatchEntry> order, Who who, game::World& world,

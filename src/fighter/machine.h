@@ -17,8 +17,8 @@
 //   for that point (a knock-out step, the end of a roll past the opponent).
 // A posture that matches no name of the order, or whose name has no block,
 // runs nothing: the turn ends. The fighters' own orders are checked as the
-// program starts: there that happens only to the postures the rules give
-// no block.
+// program starts (check_dispatch_orders): there that happens only to the
+// postures the rules give no block.
 //
 // A block is written once, on fighter A in the plain shape; the Side it is
 // given turns it into the mirrored twin or into fighter B. Where the rules
@@ -109,9 +109,18 @@ MachineExit run_machine(Who who, game::World& world, platform::Platform& p);
 MachineExit run_dispatch(std::span<const DispatchEntry> order, Who who, game::World& world,
                          platform::Platform& p);
 
-// The fighter's dispatch order. Both are checked as the program starts: a
-// fault stops it there (std::logic_error, every fault named).
+// The fighter's dispatch order, as listed; check_dispatch_orders says
+// whether both are sound.
 std::span<const DispatchEntry> dispatch_order(Who who);
+
+// Every fault of the fighters' own orders (dispatch_faults of each) and of
+// the families' blocks (a posture given two); empty when all is sound.
+std::vector<std::string> dispatch_order_faults();
+
+// Throws std::logic_error naming every fault of dispatch_order_faults. The
+// program calls it as it starts, so a faulty order stops it through its own
+// error report before any fight.
+void check_dispatch_orders();
 
 // What is wrong with an order for fighter `who`: a posture tested twice in
 // one facing, or one the fighter can take with no block, unless the rules

@@ -32,16 +32,16 @@
 namespace fighter {
 
 // Listed from the latest down: each rung's number below the one above it.
-template <typename Rung>
-constexpr bool listed_latest_first(std::span<const Rung> rungs) {
+template <typename RungRow>
+constexpr bool listed_latest_first(std::span<const RungRow> rungs) {
   for (std::size_t i = 1; i < rungs.size(); ++i)
     if (!(rungs[i].after < rungs[i - 1].after)) return false;
   return true;
 }
 
 // Listed from the earliest on: each event's frame after the one before it.
-template <typename Event>
-constexpr bool listed_earliest_first(std::span<const Event> events) {
+template <typename EventRow>
+constexpr bool listed_earliest_first(std::span<const EventRow> events) {
   for (std::size_t i = 1; i < events.size(); ++i)
     if (!(events[i].at > events[i - 1].at)) return false;
   return true;
@@ -49,17 +49,18 @@ constexpr bool listed_earliest_first(std::span<const Event> events) {
 
 // How many frames of the rung below `above` (from after its own number up to
 // the frame `above` takes over) no event takes.
-template <typename Rung, typename Event>
-constexpr int own_frames(const Rung& rung, const Rung& above, std::span<const Event> events) {
+template <typename RungRow, typename EventRow>
+constexpr int own_frames(const RungRow& rung, const RungRow& above,
+                         std::span<const EventRow> events) {
   int frames = above.after - rung.after;
-  for (const Event& event : events)
+  for (const EventRow& event : events)
     if (event.at > rung.after && event.at <= above.after) --frames;
   return frames;
 }
 
 // Every rung under another acts on two frames at least.
-template <typename Rung, typename Event>
-constexpr bool no_one_frame_rung(std::span<const Rung> rungs, std::span<const Event> events) {
+template <typename RungRow, typename EventRow>
+constexpr bool no_one_frame_rung(std::span<const RungRow> rungs, std::span<const EventRow> events) {
   for (std::size_t i = 1; i < rungs.size(); ++i)
     if (own_frames(rungs[i], rungs[i - 1], events) < 2) return false;
   return true;
@@ -81,7 +82,7 @@ struct NoEvent {
 
 // A rung table, checked: made from a constant array of rungs, each with an
 // `int after`.
-template <typename Rung>
+template <typename RungRow>
 class Rungs {
  public:
   template <typename Table>
@@ -89,19 +90,19 @@ class Rungs {
     if (!listed_latest_first(rungs_)) rungs_must_be_listed_latest_first();
     if (!no_one_frame_rung(rungs_, std::span<const NoEvent>{})) one_frame_rungs_must_be_events();
   }
-  constexpr std::span<const Rung> rows() const { return rungs_; }
+  constexpr std::span<const RungRow> rows() const { return rungs_; }
 
  private:
-  std::span<const Rung> rungs_;
+  std::span<const RungRow> rungs_;
 };
 
 // A rung table read on every frame: its bottom rung holds from frame 0, so
 // some rung always acts.
-template <typename Rung>
-class RungsFromStart : public Rungs<Rung> {
+template <typename RungRow>
+class RungsFromStart : public Rungs<RungRow> {
  public:
   template <typename Table>
-  consteval RungsFromStart(const Table& rungs) : Rungs<Rung>(rungs) {
+  consteval RungsFromStart(const Table& rungs) : Rungs<RungRow>(rungs) {
     if (this->rows().empty() || this->rows().back().after != from_the_start)
       bottom_rung_must_hold_from_frame_zero();
   }
@@ -109,7 +110,7 @@ class RungsFromStart : public Rungs<Rung> {
 
 // An event table, checked: made from a constant array of events, each with
 // an `int at`.
-template <typename Event>
+template <typename EventRow>
 class Events {
  public:
   template <typename Table>
@@ -117,37 +118,37 @@ class Events {
     if (!listed_earliest_first(events_)) events_must_be_listed_earliest_first();
   }
   constexpr Events() = default;  // none
-  constexpr std::span<const Event> rows() const { return events_; }
+  constexpr std::span<const EventRow> rows() const { return events_; }
 
  private:
-  std::span<const Event> events_;
+  std::span<const EventRow> events_;
 };
 
-template <typename Rung>
-constexpr const Rung* first_passed(std::span<const Rung> rungs, game::Clock elapsed) {
-  for (const Rung& rung : rungs)
+template <typename RungRow>
+constexpr const RungRow* first_passed(std::span<const RungRow> rungs, game::Clock elapsed) {
+  for (const RungRow& rung : rungs)
     if (elapsed > rung.after) return &rung;
   return nullptr;
 }
 
 // The latest rung whose time has passed at `elapsed`; none before the
 // earliest. A table given by name is checked there (it must be a constant).
-template <typename Rung>
-constexpr const Rung* latest_passed(Rungs<Rung> rungs, game::Clock elapsed) {
+template <typename RungRow>
+constexpr const RungRow* latest_passed(Rungs<RungRow> rungs, game::Clock elapsed) {
   return first_passed(rungs.rows(), elapsed);
 }
 
 // The rung acting at `elapsed` in a table read on every frame.
-template <typename Rung>
-constexpr const Rung& rung_at(RungsFromStart<Rung> rungs, game::Clock elapsed) {
-  const Rung* rung = first_passed(rungs.rows(), elapsed);
+template <typename RungRow>
+constexpr const RungRow& rung_at(RungsFromStart<RungRow> rungs, game::Clock elapsed) {
+  const RungRow* rung = first_passed(rungs.rows(), elapsed);
   return rung ? *rung : rungs.rows().back();  // frame 0 on: the bottom rung
 }
 
 // The event of this very frame, if there is one.
-template <typename Event>
-constexpr const Event* event_at(Events<Event> events, game::Clock now) {
-  for (const Event& event : events.rows())
+template <typename EventRow>
+constexpr const EventRow* event_at(Events<EventRow> events, game::Clock now) {
+  for (const EventRow& event : events.rows())
     if (event.at == now) return &event;
   return nullptr;
 }

@@ -47,6 +47,7 @@ namespace game {
 // round ("inverse").
 #define KORVALEN_TWIN(X, name) X(name) X(name##R)
 
+// clang-format off
 #define KORVALEN_POSTURES(X)                                                  \
   KORVALEN_TWIN(X, debout) KORVALEN_TWIN(X, attente)                          \
   KORVALEN_TWIN(X, avance) KORVALEN_TWIN(X, avance1) KORVALEN_TWIN(X, avance2) \
@@ -105,6 +106,7 @@ namespace game {
   X(sorcier1) X(sorcier2) X(ysmera)                                           \
   /* hold frames: they keep the picture shown before */                       \
   KORVALEN_TWIN(X, touche4) KORVALEN_TWIN(X, tombe4)
+// clang-format on
 
 #define KORVALEN_STICK_DIRECTIONS(X) \
   X(neutre) X(haut) X(bas) X(gauche) X(droite) X(hautG) X(hautD) X(basG) X(basD)

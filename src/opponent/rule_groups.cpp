@@ -33,6 +33,7 @@ constexpr Taken legs_hits_above(int n) { return {&OpponentMemory::legs_hits, n};
 // guarded one: it blocks A's beheading spin and body chop. Learning comes
 // only above level 1.
 
+// clang-format off
 constexpr Rule steady_rules[] = {
     {.band = far, .act = Act::start, .move = P::rouladeAV},
     // The beheading spin met anywhere within reach.
@@ -77,6 +78,7 @@ constexpr Rule steady_rules[] = {
      .a_posture = {P::genou, P::assis2}, .act = Act::start, .move = P::rouladeAV},
     {.band = close, .act = Act::close_cycle},
 };
+// clang-format on
 
 // The middle cycle has no eighth step: a cycle left at step 7 by close range
 // makes B wait at middle range until the gap changes.
@@ -110,6 +112,7 @@ constexpr std::array<CycleStep, 8> steady_close_cycle = {{
 // The level-5 opponent also guards its head against the overhead chop and
 // jumps A's forward roll.
 
+// clang-format off
 constexpr Rule sharp_rules[] = {
     {.band = far, .act = Act::start, .move = P::rouladeAV},
     {.band = exactly(12), .a_posture = {P::debout}, .act = Act::start, .move = P::decapite},
@@ -143,6 +146,7 @@ constexpr Rule sharp_rules[] = {
      .act = Act::start, .move = P::rouladeAV},
     {.band = close, .act = Act::close_cycle},
 };
+// clang-format on
 
 constexpr std::array<CycleStep, 6> sharp_middle_cycle = {{
     {Act::start, P::devant},

@@ -30,6 +30,7 @@ struct KeyInfo {
   int cursor_scan = 0;  // keypad with Num Lock off: the cursor key's scan code, 0 for none
 };
 
+// clang-format off
 struct CharacterKey { Key key; int plain, shifted; };
 struct ScanKey { Key key; int scan; };
 struct NumberedKey { Key key; int number; };
@@ -70,6 +71,7 @@ constexpr KeypadKey keypad_keys[] = {
     {Key::kp9, 265, '9', 73}, {Key::kp_period, 266, '.', 83},
     {Key::kp_divide, 267, '/', -1}, {Key::kp_multiply, 268, '*', -1},
     {Key::kp_minus, 269, '-', -1}, {Key::kp_plus, 270, '+', -1}, {Key::kp_enter, 271, 13, -1}};
+// clang-format on
 
 constexpr int modifier_base = 100000;
 constexpr int cursor_keypad_base = 200000;

@@ -14,6 +14,7 @@
 namespace platform {
 
 // The physical keys the game can tell apart, independent of any backend.
+// clang-format off
 enum class Key : int {
   unknown,
   a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
@@ -29,6 +30,7 @@ enum class Key : int {
   kp_period, kp_divide, kp_multiply, kp_minus, kp_plus, kp_enter,
   count
 };
+// clang-format on
 
 class Platform::Input {
  public:

@@ -50,7 +50,7 @@ void Platform::Core::present_page(Platform& platform) {
 }
 
 void Platform::report_error(int code, const char* text, const Where& where) {
-  if (!ask_continue(code, text, int(where.line()))) throw ProgramEnd{1};
+  if (!ask_continue(code, text, where.line())) throw ProgramEnd{1};
 }
 
 // ---- Screen ------------------------------------------------------------------
@@ -136,7 +136,9 @@ void Platform::print_text(std::string_view text, bool line_end) {
 
 std::string Platform::number_to_text(long long number) {
   // Numbers of 0 and more keep a place for the sign, as the panel expects.
-  return (number >= 0 ? " " : "") + std::to_string(number);
+  std::string text = number >= 0 ? " " : "";
+  text += std::to_string(number);
+  return text;
 }
 
 std::string Platform::char_string(int code, Where where) {

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,7 +89,19 @@ class Platform {
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
-  using Where = std::source_location;
+  // Where the game called a platform operation: the line the error box names
+  // as the failing step. The default argument `Where::current()` takes it
+  // from the call, as std::source_location would; this small type builds
+  // with every compiler the game supports.
+  class Where {
+   public:
+    static constexpr Where current(int line = __builtin_LINE()) { return Where(line); }
+    constexpr int line() const { return line_; }
+
+   private:
+    constexpr explicit Where(int line) : line_(line) {}
+    int line_;
+  };
 
   // ---- Screen --------------------------------------------------------------
   void set_screen_mode(ScreenMode mode);

@@ -162,14 +162,16 @@ TEST(DispatchOrder, TwinsShareTheirPlainBlock) {
   EXPECT_TRUE(entry(Posture::clingH, TestedIn::inverse).mirrored);
 }
 
-// The fighters' own orders are sound (or the program would not have
-// started); in a copy, a posture tested twice, left out, without its block,
-// or listed though the fighter takes it without one, is named with the
-// facing it fails in.
+// The fighters' own orders are sound; were they not, this lists every fault,
+// as the program does when it refuses to start.
+TEST(DispatchOrder, TheFightersOwnOrdersAreSound) {
+  EXPECT_EQ(fighter::dispatch_order_faults(), std::vector<std::string>{});
+}
+
+// In a copy of an order, a posture tested twice, left out, without its
+// block, or listed though the fighter takes it without one, is named with
+// the facing it fails in.
 TEST(DispatchOrder, AFaultyOrderIsNamedPostureByPosture) {
-  for (Who who : {Who::a, Who::b})
-    EXPECT_EQ(fighter::dispatch_faults(fighter::dispatch_order(who), who),
-              std::vector<std::string>{});
   using Order = std::vector<DispatchEntry>;
   const auto own = [](Who who) {
     const auto order = fighter::dispatch_order(who);

@@ -27,7 +27,7 @@ Words words_of(std::string_view line) {
 
 std::string_view first_word(std::string_view line) { return line.substr(0, line.find(' ')); }
 
-std::string quoted(std::string_view line) { return "`" + std::string(line) + "`"; }
+std::string quoted(std::string_view line) { return std::string("`").append(line).append("`"); }
 
 // ---- Counting lines of each kind ----------------------------------------------
 
@@ -348,7 +348,8 @@ std::string first_difference(const Lines& recorded, const Lines& replayed) {
 
 std::string report(const std::string& name, const Lines& recorded, const Lines& replayed) {
   std::string out = summary(name, recorded, replayed);
-  if (!recorded.empty() && recorded != replayed) out += "\n" + first_difference(recorded, replayed);
+  if (!recorded.empty() && recorded != replayed)
+    out.append("\n").append(first_difference(recorded, replayed));
   return out;
 }
 

@@ -112,6 +112,7 @@ constexpr auto gauche = StickDirection::gauche;
 constexpr auto droite = StickDirection::droite;
 
 TEST(OpponentSteady, ClosingIn) {
+  // clang-format off
   const Case cases[] = {
       {"a second player drives B", {.gap = 20, .mode = game::GameMode::vs}, nothing()},
       {"from 15 B rolls in", {.gap = 15}, start(P::rouladeAV)},
@@ -129,10 +130,12 @@ TEST(OpponentSteady, ClosingIn) {
        start(P::decapiteR)},
       {"at 10 B walks on, whatever A does", {.gap = 10, .a_posture = P::genou}, walk()},
   };
+  // clang-format on
   for (const Case& c : cases) check(c);
 }
 
 TEST(OpponentSteady, AtNineColumns) {
+  // clang-format off
   const Case cases[] = {
       {"A idle over 200 frames: walk in", {.gap = 9, .a_idle = 201}, walk()},
       {"... 200 is not over", {.gap = 9, .a_idle = 200}, nothing()},
@@ -142,10 +145,12 @@ TEST(OpponentSteady, AtNineColumns) {
       {"A free and busy: B idles", {.gap = 9, .a_posture = P::avance2}, nothing()},
       {"... cycles do not play at 9", {.level = 2, .gap = 9, .cycle_step = 3}, nothing()},
   };
+  // clang-format on
   for (const Case& c : cases) check(c);
 }
 
 TEST(OpponentSteady, LevelsThatAnswerTheSpin) {
+  // clang-format off
   const Case cases[] = {
       {"level 6 chops the legs of a spin far off", {.level = 6, .gap = 14,
        .a_posture = P::decapite}, start(P::genou)},
@@ -164,10 +169,12 @@ TEST(OpponentSteady, LevelsThatAnswerTheSpin) {
        .a_posture = P::decapiteR, .a_frame = SpriteFrame::decap2R, .neck_wounds = 3},
        guard(P::protegeDR)},
   };
+  // clang-format on
   for (const Case& c : cases) check(c);
 }
 
 TEST(OpponentSteady, MiddleRange) {
+  // clang-format off
   const Case cases[] = {
       {"A's forward roll is jumped", {.gap = 8, .a_posture = P::rouladeAV}, start(P::saute)},
       {"A's backward roll gets the leg chop", {.gap = 7, .a_posture = P::rouladeAR},
@@ -183,10 +190,12 @@ TEST(OpponentSteady, MiddleRange) {
       {"its last step walks and starts over", {.gap = 8, .cycle_step = 6}, walk(0)},
       {"it has no eighth step: B idles", {.gap = 8, .cycle_step = 7}, nothing()},
   };
+  // clang-format on
   for (const Case& c : cases) check(c);
 }
 
 TEST(OpponentSteady, CloseRange) {
+  // clang-format off
   const Case cases[] = {
       {"a jumping A is rolled under", {.gap = 5, .a_posture = P::saute}, start(P::rouladeAV)},
       {"level 3 guards the body chop", {.level = 3, .gap = 6, .a_posture = P::devant},
@@ -202,10 +211,12 @@ TEST(OpponentSteady, CloseRange) {
       {"mirrored cycle", {.facing = inverse, .gap = 3, .a_posture = P::deboutR, .cycle_step = 2},
        start(P::araigneeR, 3)},
   };
+  // clang-format on
   for (const Case& c : cases) check(c);
 }
 
 TEST(OpponentSharp, Answers) {
+  // clang-format off
   const Case cases[] = {
       {"from 15 B rolls in", {.level = 4, .gap = 15}, start(P::rouladeAV)},
       {"at 12 a standing A gets the spin", {.level = 7, .gap = 12}, start(P::decapite)},
@@ -232,6 +243,7 @@ TEST(OpponentSharp, Answers) {
        start(P::araignee, 3)},
       {"the sixth decision walks", {.level = 5, .gap = 8, .cycle_step = 5}, walk(0)},
   };
+  // clang-format on
   for (const Case& c : cases) check(c);
 }
 
@@ -247,6 +259,7 @@ TEST(Opponent, LearnedCountersFireFromTheirCountOnAndNotBelow) {
     Expected one_below;    // with `above`
   };
   using M = game::OpponentMemory;
+  // clang-format off
   const Counter counters[] = {
       // Levels 0-3 and 6, which learn above level 1.
       {"level 3 ducks the spin after 3 neck wounds", {.level = 3, .gap = 8,
@@ -304,6 +317,7 @@ TEST(Opponent, LearnedCountersFireFromTheirCountOnAndNotBelow) {
       {"... a crouch too", {.level = 5, .gap = 1, .a_posture = P::assis2}, &M::legs_hits, 2,
        start(P::rouladeAV), start(P::coupdepied, 1)},
   };
+  // clang-format on
   for (const Counter& counter : counters) {
     SCOPED_TRACE(counter.what);
     for (const int taken : {counter.above + 1, counter.above}) {
@@ -334,6 +348,7 @@ TEST(Opponent, CyclesRunThroughAndBeginAgain) {
     int gap;
     std::vector<std::string> decisions;
   };
+  // clang-format off
   const Cycle cycles[] = {
       {"steady middle", 0, 8,
        {"coupdepied", "debout", "araignee", "debout", "assis2", "genou", "walk", "coupdepied"}},
@@ -344,6 +359,7 @@ TEST(Opponent, CyclesRunThroughAndBeginAgain) {
       {"sharp close", 5, 1,
        {"coupdepied", "coupdetete", "araignee", "genou", "genou", "walk", "coupdepied"}},
   };
+  // clang-format on
   for (const Cycle& cycle : cycles) {
     SCOPED_TRACE(cycle.what);
     World w = world_of({.level = cycle.level, .gap = cycle.gap});
