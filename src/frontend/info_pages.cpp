@@ -59,7 +59,8 @@ constexpr PagePicture player_pictures[] = {
 
 // Each player's keys in a block one cell in from its edge of the screen, so
 // no text runs against the window's border. Player B's directions are the
-// arrow keys, shown by their own glyphs.
+// arrow keys, shown by their own glyphs; only the right Shift attacks (the
+// left one with an arrow just walks), so the page names it.
 constexpr int a_keys = 2, b_keys = 24;
 constexpr PageText keys_texts[] = {
     {2, 13, "CONTROLS KEYS"},
@@ -75,7 +76,7 @@ constexpr PageText keys_texts[] = {
     {13, b_keys, "DOWN...........", white, 25},
     {14, b_keys, "LEFT...........", white, 27},
     {15, b_keys, "RIGHT..........", white, 26},
-    {17, b_keys, "ATTACK.....SHIFT"},
+    {17, b_keys, "ATTACK....RSHIFT"},
     {18, b_keys, " or GAMEPAD 2", gamepad_red},
     {20, 10, "ABORT GAME...........ESC"},
     {22, 10, "NEXT PAGE..........ENTER"},

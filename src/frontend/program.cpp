@@ -5,6 +5,18 @@
 
 namespace game {
 
+namespace {
+
+// Keys typed on the menus and pages belong to them: the Esc that left a
+// control, story or credits page would otherwise end the next fight on one of
+// its first frames. A fight reads only the keys typed once it has begun.
+void forget_typed_keys(platform::Platform& p) {
+  while (!p.next_typed_key().empty()) {
+  }
+}
+
+}  // namespace
+
 void run_program(platform::Platform& p) { run_program(p, {}); }
 
 void run_program(platform::Platform& p, const FrameWatcher& watch) {
@@ -17,6 +29,7 @@ void run_program(platform::Platform& p, const FrameWatcher& watch) {
       case Screen::main_menu: at = show_main_menu(world, p); break;
       case Screen::stage_choice: at = stage_choice(world, p); break;
       case Screen::round_setup:
+        forget_typed_keys(p);
         run_fight(world, p, watch);
         at = Screen::main_menu;
         break;

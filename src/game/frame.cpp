@@ -74,8 +74,9 @@ Point run_frame_end(World& world, Platform& p) {
   if (p.tracing()) p.trace(frame_trace_line(world));
   p.show_frame();
   p.limit_rate(100);
-  // One typed key a frame, oldest first: an Esc typed in the menus and still
-  // waiting ends the next fight on one of its first frames.
+  // One typed key a frame, oldest first: an Esc typed a few frames after
+  // another key still leaves the fight, only later. The fight begins with no
+  // key waiting (the front end forgets those typed on its screens).
   if (p.next_typed_key() != p.char_string(platform::esc_key)) return Point::frame_top;
   return leave_on_esc(world, p);
 }

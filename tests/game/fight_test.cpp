@@ -2,6 +2,7 @@
 // Esc, the trace of the frames and the page of a round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -116,14 +117,40 @@ TEST(Esc, LeavesTheFightForTheMenu) {
   EXPECT_EQ(flow, expected);
 }
 
-// An Esc typed on the menu stays in the typed-key buffer behind the keys of
-// the splash and the title: the fight takes one a frame and the Esc ends it
-// on its third frame.
-TEST(Esc, LeftInTheTypedKeysEndsTheNextFightAtOnce) {
-  const Played played = play(Script(to_main_menu()).tap(Key::escape).at(700).tap(Key::digit2)
-                                 .at(900).tap(Key::digit1).at(1500).end());
-  EXPECT_EQ(played.lines("frame ").size(), 3u);
-  EXPECT_EQ(played.lines("screen main_menu").size(), 2u);
+struct KeysBeforeAFight {
+  const char* name;
+  std::vector<Key> keys;  // tapped from the main menu on, the last held for last_hold_ms
+  std::uint64_t last_hold_ms = 50;
+};
+
+// Keys typed on the menus and pages belong to them: a fight started right
+// after an Esc left a page plays on, and the Esc typed two seconds into it
+// leaves it.
+TEST(Esc, TypedBeforeTheFightDoesNotReachIt) {
+  using enum Key;
+  const KeysBeforeAFight cases[] = {
+      {"the story", {digit5, escape}},
+      {"the credits", {digit6, escape}},
+      {"the three control pages", {digit4, escape, escape, escape}},
+      {"the story, Esc held on into the menu (its repeats fill the buffer)", {digit5, escape}, 900},
+  };
+  for (const KeysBeforeAFight& c : cases) {
+    SCOPED_TRACE(c.name);
+    Script script = to_main_menu();
+    for (std::size_t i = 0; i < c.keys.size(); ++i)
+      script.tap(c.keys[i], i + 1 == c.keys.size() ? c.last_hold_ms : 50).after(150);
+    script.tap(digit2).after(150).tap(digit1).after(2000).tap(escape).after(500).end();
+    const Played played = play(script);
+
+    EXPECT_GT(played.lines("frame ").size(), 190u);
+    std::vector<std::string> flow = played.flow();
+    const auto round = std::find(flow.begin(), flow.end(), "round plaine vs level 0 timer 60");
+    ASSERT_NE(round, flow.end());
+    const std::vector<std::string> after_round(round + 1, flow.end());
+    const std::vector<std::string> expected = {"sound PC/sound/nothing.ogg", "screen main_menu",
+                                               "exit 0"};
+    EXPECT_EQ(after_round, expected);
+  }
 }
 
 struct EscCase {

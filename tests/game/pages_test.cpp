@@ -115,17 +115,6 @@ TEST(InformationPages, EscOrEnterLeaveAndOtherKeysRedraw) {
   }
 }
 
-// Every key typed on the pages stays in the typed-key buffer: the fight takes
-// one a frame, so the Esc that left the story ends the next fight on its
-// fourth frame (after the splash's, the title's and the 5's keys).
-TEST(InformationPages, TheEscThatLeftAPageEndsTheNextFight) {
-  const Played played =
-      play(from_menu({{Key::digit5}, {Key::escape}, {Key::digit2}, {Key::digit1}}));
-  EXPECT_EQ(played.lines("round ").size(), 1u);
-  EXPECT_EQ(played.lines("frame ").size(), 4u);
-  EXPECT_EQ(played.lines("screen main_menu").size(), 3u);
-}
-
 struct PictureCase {
   const char* name;
   Key entry;  // the main menu's entry

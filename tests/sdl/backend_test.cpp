@@ -310,7 +310,9 @@ TEST_F(SdlBackend, ASoundBeyondTheBoundIsRefusedLikeAnUnreadableOne) {
 }
 
 // Whether the driver is missing or the device cannot be opened, the program
-// ends with 10001 and leaves no audio subsystem up behind it.
+// ends with 10001 and leaves no audio subsystem up behind it; first the error
+// box (here, with no display, its standard-error fallback) says why and how
+// to play without sound.
 TEST_F(SdlBackend, NoAudioDeviceEndsTheProgramWithStatus10001) {
   const std::string driver = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
   const std::string unwritable = (std::filesystem::path(folder) / "no folder" / "audio").string();
@@ -322,7 +324,9 @@ TEST_F(SdlBackend, NoAudioDeviceEndsTheProgramWithStatus10001) {
     const int status = platform.run([](Platform& p) { p.play_sound("anything.wav"); });
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 10001);
-    EXPECT_NE(said.find("audio"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Unhandled Error #10001\nThe game cannot open the audio device\n("), 0u)
+        << said;
+    EXPECT_NE(said.find("SDL_AUDIODRIVER=dummy"), std::string::npos) << said;
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   }
   setenv("SDL_AUDIODRIVER", driver.c_str(), 1);

@@ -64,7 +64,10 @@ std::string program_folder() {
 
 struct SdlPlatform::Backend {
   explicit Backend(SdlPlatform& platform)
-      : platform(platform), wake_event(SDL_RegisterEvents(1)), queue([this] { wake(); }) {
+      : platform(platform),
+        sound([this](const std::string& reason) { say_no_audio(reason); }),
+        wake_event(SDL_RegisterEvents(1)),
+        queue([this] { wake(); }) {
     SDL_StopTextInput();  // keys only: no input method window over the game
   }
 
@@ -97,6 +100,15 @@ struct SdlPlatform::Backend {
     SDL_Event event{};
     event.type = wake_event;
     if (wake_event == no_event_type || SDL_PushEvent(&event) != 1) wakes_fail = true;
+  }
+
+  // The game cannot go on without sound: before the window closes, its error
+  // box says why, and how to play without a sound output.
+  void say_no_audio(const std::string& reason) {
+    const std::string text = "The game cannot open the audio device\n(" + reason +
+                             ").\n\nIt needs a working sound output. To play without\n"
+                             "sound, start it with SDL_AUDIODRIVER=dummy.";
+    queue.run([&] { tell_ending_box(window.handle(), Sound::no_audio_status, text); });
   }
 
   void quit_may_have_come() {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <iostream>
+#include <utility>
 
 #include "platform/sound_files/sound_files.h"
 
@@ -65,6 +66,12 @@ Mix_Chunk* load_sound(const std::string& file) {
   return chunk;
 }
 
+Sound::Sound(SayWhy no_device) : no_device_(std::move(no_device)) {}
+
+void Sound::say_on_standard_error(const std::string& reason) {
+  std::cerr << "korvalen: cannot open the audio device: " << reason << '\n';
+}
+
 Sound::~Sound() {
   if (!device_open_) return;
   Mix_HaltChannel(-1);
@@ -78,8 +85,9 @@ void Sound::open_device() {
   if (device_open_) return;
   const bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!subsystem || Mix_OpenAudio(mixer_rate, AUDIO_S16SYS, 2, 1024) != 0) {
-    std::cerr << "korvalen: cannot open the audio device: " << SDL_GetError() << '\n';
+    const std::string reason = SDL_GetError();
     if (subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);  // the destructor sees no device
+    no_device_(reason);
     throw ProgramEnd{no_audio_status};
   }
   Mix_AllocateChannels(channel_count);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,13 +31,18 @@ Mix_Chunk* load_sound(const std::string& file);
 
 class Sound {
  public:
-  Sound() = default;
+  // Tells the player why the program ends when no audio device opens, given
+  // SDL's reason.
+  using SayWhy = std::function<void(const std::string& reason)>;
+
+  // By default the reason goes to standard error.
+  explicit Sound(SayWhy no_device = say_on_standard_error);
   ~Sound();
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
 
   // Each opens the audio device first if it is not open yet; when it cannot
-  // be opened they say why on standard error and throw ProgramEnd{10001}.
+  // be opened they say why (no_device) and throw ProgramEnd{10001}.
   void play(const std::string& file);
   SoundHandle open(const std::string& file);
   void loop(SoundHandle clip);
@@ -44,11 +50,14 @@ class Sound {
 
   static constexpr int no_audio_status = 10001;
 
+  static void say_on_standard_error(const std::string& reason);
+
  private:
   void open_device();
   Mix_Chunk* effect(const std::string& file);
   int channel_of(SoundHandle clip) const;
 
+  SayWhy no_device_;
   bool device_open_ = false;
   // Effects are decoded once and kept: the fight plays the same few again and
   // again, and a frame has no time to decode a file. nullptr = unplayable.
