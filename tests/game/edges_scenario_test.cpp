@@ -23,9 +23,9 @@ using namespace scenario;
 using fighter::Who;
 using game::World;
 
-// The rules park the winner at column 1 once it has walked off to the left
-// (its picture drawn from x 0), and the body and a winner walking off to the
-// right at column 37 or beyond (from x 288).
+// A winner that has walked off to the left waits at column 1 (its picture
+// drawn from x 0); the body, and a winner that walks off to the right, wait
+// at column 37 or beyond (from x 288).
 constexpr int left_park_x = 0, right_park_x = 288;
 // Where a figure left there would be seen: the band's outer 40 pixels.
 constexpr int edge_width = 40;
