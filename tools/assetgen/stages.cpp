@@ -95,9 +95,11 @@ void score_plaque(IndexedImage& stage) {
 }
 
 // The foreground tree goes in front at the left edge and, mirrored, at the
-// right; the strip keeps the band of the left one, opaque over columns 0-31
-// (nothing else repaints them) and see-through in its last column wherever
-// there is no tree.
+// right; the strip keeps the band of the left one, opaque over all its 33
+// columns, the tree and the scenery beside it: columns 0-31 are repainted by
+// nothing else, and a figure that has left the fight waits behind the strip
+// (the winner walked off to the left, the body dragged off to the right), so
+// none of it may show through.
 IndexedImage compose_trees(IndexedImage& stage, const Scenery& scenery) {
   IndexedImage layer(tree_layer_width, stage.height, stage.palette, f::key_red);
   scenery.tree(layer);
@@ -106,8 +108,6 @@ IndexedImage compose_trees(IndexedImage& stage, const Scenery& scenery) {
   // mirrors the strip into its right-hand box
   blit(stage, layer, 320 - (tree_layer_width - 1), 0, f::key_red, true);
   IndexedImage strip = crop(stage, 0, band_top, strip_width, band_height);
-  for (int y = 0; y < band_height; ++y)
-    if (layer.at(strip_width - 1, band_top + y) == f::key_red) strip.at(strip_width - 1, y) = f::key_red;
   // The right edge of the band shows what the mirrored strip paints there,
   // backdrop and all, so drawing it in front changes nothing but the order.
   blit(stage, strip, 320 - strip_width + 1, band_top, f::key_red, true);

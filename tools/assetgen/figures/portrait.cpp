@@ -98,9 +98,9 @@ IndexedImage warrior_portrait(char fighter) {
   ear.outlined = false;
   canvas.draw({{Capsule{{15.5, 24.5}, {15.5, 27}, 1.5, 1.5}, ear}});
   paint_face(canvas, look);
-  // The sword held upright before the body, as in the fighting stance: a
-  // plain steel blade lit along its edge toward the light, the fist round its
-  // grip under the guard.
+  // The sword held upright before the body, a salute: a plain steel blade
+  // lit along its edge toward the light, the fist round its grip under the
+  // guard.
   Paint blade = paint_of(fight::steel);
   blade.shade = blade.light = fight::steel;
   canvas.draw({{Polygon{{{33.4, 56}, {36.6, 56}, {36.6, 10}, {35, 4.5}, {33.4, 10}}}, blade}});

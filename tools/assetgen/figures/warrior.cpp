@@ -30,16 +30,29 @@ void settle(IndexedImage& image, std::uint8_t background, int centre_x) {
   image = moved;
 }
 
+// The guard the warrior stands, walks and turns in: both hands on the hilt
+// at his belt, the blade slanting up across his chest over the back
+// shoulder. Nothing of him reaches the last seven columns of his cell, so
+// once he has walked off to the left edge of the arena the tree there hides
+// him whole.
+Pose guard(Pose pose) {
+  pose.right_upper = -20;
+  pose.right_fore = 40;
+  pose.sword = 215;
+  return pose;
+}
+
 std::vector<FighterPicture> make_pictures() {
   constexpr SwordHold one_hand = SwordHold::right_hand;
   // clang-format off: a picture's pose a row, its angles lined up
   return {
-      // Standing and walking: the stance (the blade upright before the body in
-      // both hands), then a stride cycle of three pictures back to the stance.
-      {pic::debout, 40, {.sword = 172}},
-      {pic::marche1, 40, {.y = 50, .right_thigh = 3, .right_shin = -4, .left_thigh = 22, .left_shin = -35}},
-      {pic::marche2, 40, {.x = 21, .y = 52, .right_thigh = -25, .right_shin = -20, .left_thigh = 30, .left_shin = 8}},
-      {pic::marche3, 40, {.y = 50, .right_thigh = 25, .right_shin = -30, .left_thigh = -3, .left_shin = -6}},
+      // Standing and walking: the guard, then a stride cycle of three pictures
+      // back to it, short enough in front to keep the lead foot in the cell.
+      {pic::debout, 40, guard({.right_thigh = 14})},
+      {pic::marche1, 40, guard({.y = 50, .right_thigh = 3, .right_shin = -4, .left_thigh = 22, .left_shin = -35})},
+      {pic::marche2, 40, guard({.x = 20, .y = 52, .right_thigh = -25, .right_shin = -20, .left_thigh = 24,
+                                .left_shin = 0})},
+      {pic::marche3, 40, guard({.y = 50, .right_thigh = 25, .right_shin = -30, .left_thigh = -3, .left_shin = -6})},
       // Idling: the sword lowered, then turned over and looked along.
       {pic::attente1, 40, {.spine = 178, .head = 180, .right_upper = 15, .right_fore = 40, .left_upper = 5, .left_fore = 20,
                             .right_thigh = 10, .right_shin = 0, .left_thigh = -8, .left_shin = -4, .sword = 15, .hold = one_hand}},
@@ -75,9 +88,9 @@ std::vector<FighterPicture> make_pictures() {
       {pic::roulade3, 40, {}, 180},
       {pic::roulade5, 40, {}, 290},
       // Turning round: the stance seen a quarter, half and three quarters round.
-      {pic::retourne1, 40, {.turn = 45}},
-      {pic::retourne2, 40, {.turn = 90, .leg_spread = 4}},
-      {pic::retourne3, 40, {.turn = 135}},
+      {pic::retourne1, 40, guard({.turn = 45})},
+      {pic::retourne2, 40, guard({.turn = 90, .leg_spread = 4})},
+      {pic::retourne3, 40, guard({.turn = 135})},
       // Guards: the blade held flat over the head; held upright before the body.
       {pic::protegeH, 48, {.spine = 176, .head = 172, .right_upper = 170, .right_fore = 200, .left_upper = 150,
                             .left_fore = 165, .sword = 95, .hold = one_hand}},
@@ -142,7 +155,11 @@ std::vector<FighterPicture> make_pictures() {
       {pic::tombe3, 64, {.x = 26, .y = 70, .spine = 205, .head = 190, .right_upper = 30, .right_fore = 10,
                           .left_upper = -20, .left_fore = 0, .right_thigh = 120, .right_shin = 20,
                           .left_thigh = 95, .left_shin = 80, .sword = 95, .hold = one_hand}},
-      // Dying: slumped on the knees, toppling back, lying still.
+      // Dying: slumped on the knees, toppling back, lying still on the back
+      // with the knees up. The body lies no longer than 57 columns: dragged
+      // off to the right edge it is left facing the way it fell, and facing
+      // left it is drawn mirrored into its 64-column box, whose last 7 columns
+      // would reach out past the tree there.
       {pic::mort2, 48, {.x = 20, .y = 64, .spine = 150, .head = 100, .right_upper = 10, .right_fore = 0, .left_upper = 5,
                          .left_fore = 0, .right_thigh = 10, .right_shin = -90, .right_foot = 0, .left_thigh = 0,
                          .left_shin = -95, .left_foot = 0, .hold = SwordHold::on_ground, .ground_hilt = {28, 77},
@@ -150,10 +167,11 @@ std::vector<FighterPicture> make_pictures() {
       {pic::mort3, 48, {.x = 30, .y = 66, .spine = 225, .head = 235, .right_upper = 220, .right_fore = 240,
                          .left_upper = 250, .left_fore = 260, .right_thigh = 80, .right_shin = 20,
                          .left_thigh = 60, .left_shin = -10, .hold = SwordHold::none}},
-      {pic::mort4, 64, {.x = 36, .y = 72, .spine = 268, .head = 275, .right_upper = 95, .right_fore = 80,
-                         .left_upper = 290, .left_fore = 275, .right_thigh = 92, .right_shin = 80, .right_foot = 170,
-                         .left_thigh = 100, .left_shin = 88, .left_foot = 175, .hold = SwordHold::none}},
-      // Beheaded: the body stands, sinks to its knees, topples, lies.
+      {pic::mort4, 64, {.x = 33, .y = 72, .spine = 268, .curl = 0.15, .head = 275, .right_upper = 95, .right_fore = 80,
+                         .left_upper = 290, .left_fore = 275, .right_thigh = 140, .right_shin = 45, .right_foot = 150,
+                         .left_thigh = 125, .left_shin = 35, .left_foot = 140, .hold = SwordHold::none}},
+      // Beheaded: the body stands, sinks to its knees, topples, lies as the
+      // dead lie.
       {pic::decap1, 40, {.x = 20, .spine = 178, .head = 180, .right_upper = 25, .right_fore = 15, .left_upper = -20,
                           .left_fore = -15, .right_thigh = 12, .right_shin = 0, .left_thigh = -10, .left_shin = -5,
                           .sword = 20, .hold = one_hand, .headless = true}},
@@ -164,9 +182,9 @@ std::vector<FighterPicture> make_pictures() {
       {pic::decap3, 48, {.x = 28, .y = 66, .spine = 235, .head = 235, .right_upper = 220, .right_fore = 240,
                           .left_upper = 250, .left_fore = 260, .right_thigh = 80, .right_shin = 20,
                           .left_thigh = 60, .left_shin = -10, .hold = SwordHold::none, .headless = true}},
-      {pic::decap4, 64, {.x = 32, .y = 72, .spine = 268, .head = 270, .right_upper = 95, .right_fore = 80,
-                          .left_upper = 290, .left_fore = 275, .right_thigh = 92, .right_shin = 80, .right_foot = 170,
-                          .left_thigh = 100, .left_shin = 88, .left_foot = 175, .hold = SwordHold::none,
+      {pic::decap4, 64, {.x = 29, .y = 72, .spine = 268, .curl = 0.15, .head = 270, .right_upper = 95, .right_fore = 80,
+                          .left_upper = 290, .left_fore = 275, .right_thigh = 140, .right_shin = 45, .right_foot = 150,
+                          .left_thigh = 125, .left_shin = 35, .left_foot = 140, .hold = SwordHold::none,
                           .headless = true}},
       // Victory: leaning on the sword, resting it on the shoulder, brandishing it.
       {pic::vainqueur1, 40, {.spine = 180, .head = 178, .right_upper = 20, .right_fore = 60, .right_thigh = 12,
