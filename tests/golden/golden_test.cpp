@@ -31,6 +31,7 @@
 #include "fighter/side.h"
 #include "frontend/program.h"
 #include "game/frame.h"
+#include "game/trace.h"
 #include "hash_tracing_platform.h"
 #include "model/assets.h"
 #include "model/zones.h"
@@ -253,11 +254,15 @@ Posture posture_named(std::string_view name) {
   return static_cast<Posture>(found - game::Posture_names.begin());  // none when unknown
 }
 
-// A frame line's words: "frame <clock> <facing> <timer> A <posture>
-// <frame_name> <column> <weapon_row> <weapon_col> <energy> ..., B the same".
-FighterShown fighter_in(const std::vector<std::string>& words, std::size_t mark) {
-  return {posture_named(words[mark + 1]), std::stoi(words[mark + 3]), std::stoi(words[mark + 4]),
-          std::stoi(words[mark + 5]), std::stoi(words[mark + 6])};
+// Fighter `fighter` (0: A, 1: B) as a frame line's words show it.
+template <std::size_t fighter>
+FighterShown fighter_in(const std::vector<std::string>& words) {
+  using game::fighter_word;
+  return {posture_named(words[fighter_word(fighter, "posture")]),
+          std::stoi(words[fighter_word(fighter, "column")]),
+          std::stoi(words[fighter_word(fighter, "weapon_row")]),
+          std::stoi(words[fighter_word(fighter, "weapon_col")]),
+          std::stoi(words[fighter_word(fighter, "energy")])};
 }
 
 // The fights of a trace, one a round, frame by frame.
@@ -270,8 +275,9 @@ std::vector<std::vector<FrameShown>> fights_in(const Lines& trace) {
     if (!line.starts_with("frame ") || fights.empty()) continue;
     std::istringstream in(line);
     const std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
-    fights.back().push_back({words[2] == game::name(game::Facing::inverse),
-                             {fighter_in(words, 4), fighter_in(words, 13)},
+    fights.back().push_back({words[game::frame_word("facing")] ==
+                                 game::name(game::Facing::inverse),
+                             {fighter_in<0>(words), fighter_in<1>(words)},
                              std::exchange(clang, false)});
   }
   return fights;

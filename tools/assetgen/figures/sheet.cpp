@@ -46,7 +46,8 @@ struct MoveStrip {
 // Each move's pictures in the order the game shows them to fighter A facing
 // right (a chop's wind-up, swing, strike and recovery; a roll's six steps).
 const std::vector<MoveStrip>& move_strips() {
-  // clang-format off: a move a row
+  // A move a row.
+  // clang-format off
   static const std::vector<MoveStrip> strips = {
       {"walk", {{pic::marche1}, {pic::marche2}, {pic::marche3}, {pic::debout}}},
       {"idle", {{pic::debout}, {pic::attente1}, {pic::attente2}, {pic::attente3}, {pic::attente2}, {pic::attente1}}},

@@ -44,7 +44,8 @@ Pose guard(Pose pose) {
 
 std::vector<FighterPicture> make_pictures() {
   constexpr SwordHold one_hand = SwordHold::right_hand;
-  // clang-format off: a picture's pose a row, its angles lined up
+  // A picture's pose a row, its angles lined up.
+  // clang-format off
   return {
       // Standing and walking: the guard, then a stride cycle of three pictures
       // back to it, short enough in front to keep the lead foot in the cell.
