@@ -275,8 +275,7 @@ std::vector<std::vector<FrameShown>> fights_in(const Lines& trace) {
     if (!line.starts_with("frame ") || fights.empty()) continue;
     std::istringstream in(line);
     const std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
-    fights.back().push_back({words[game::frame_word("facing")] ==
-                                 game::name(game::Facing::inverse),
+    fights.back().push_back({words[game::frame_word("facing")] == game::name(game::Facing::inverse),
                              {fighter_in<0>(words), fighter_in<1>(words)},
                              std::exchange(clang, false)});
   }
