@@ -153,7 +153,7 @@ TEST_F(SoundFiles, DamagedAndHostileFilesAreRefusedOrReadForWhatTheyDecodeTo) {
 // not; the file bound leaves room beside the samples for the header and for
 // notes, and a byte past it is refused whatever the samples are.
 TEST_F(SoundFiles, ThreeMinutesAtCdQualityAreReadHeaderAndAll) {
-  constexpr WavFormat cd{1, 2, 44100, 16};
+  static constexpr WavFormat cd{1, 2, 44100, 16};
   constexpr std::uint32_t three_minutes = 180 * cd.rate, a_second = cd.rate, frame_bytes = 4;
   const auto cd_wav = [](std::uint32_t frames) {
     return wav({cd}, frames * frame_bytes, frames * frame_bytes);
