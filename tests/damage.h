@@ -76,7 +76,7 @@ inline std::uint32_t ogg_crc(const Bytes& bytes, Piece page) {
 inline void fix_crcs(Bytes& bytes) {
   for (const Piece page : ogg_pages(bytes)) {
     const std::uint32_t crc = ogg_crc(bytes, page);
-    for (int i = 0; i < 4; ++i) bytes[page.at + 22 + i] = std::uint8_t(crc >> (8 * i));
+    put_little_endian(bytes, page.at + 22, crc, 4);
   }
   if (!platform::holds_at(bytes, 0, "\x89PNG")) return;
   for (const Piece chunk : png_chunks(bytes)) {

@@ -146,14 +146,6 @@ void place(Fighter& f) {
   f.draw_y = platform::cell_top(f.head_row - 2);
 }
 
-void draw(const Fighter& f, Who who, platform::Platform& p) {
-  const Placement at = placement(who, f.draw_variant, f.draw_x, f.draw_y);
-  if (at.mirrored)
-    p.draw_image(f.sprite_image, at.x1, at.y1, at.x2, at.y2);
-  else
-    p.draw_image(f.sprite_image, at.x1, at.y1);
-}
-
 }  // namespace
 
 std::optional<SpriteEntry> sprite_entry(Who who, SpriteFrame frame) {
@@ -175,6 +167,14 @@ Placement placement(Who who, DrawVariant variant, int x, int y) {
   return {true, x + box.back, y, x + box.front, y + band_height - 1};
 }
 
+void draw_fighter(const Fighter& f, Who who, platform::Platform& p) {
+  const Placement at = placement(who, f.draw_variant, f.draw_x, f.draw_y);
+  if (at.mirrored)
+    p.draw_image(f.sprite_image, at.x1, at.y1, at.x2, at.y2);
+  else
+    p.draw_image(f.sprite_image, at.x1, at.y1);
+}
+
 void pose_fighters(World& world, platform::Platform& p) {
   for (const auto& [who, f] : {std::pair{Who::a, &world.a}, std::pair{Who::b, &world.b}}) {
     pick_picture(*f, who, p);
@@ -185,9 +185,9 @@ void pose_fighters(World& world, platform::Platform& p) {
 void draw_fighters(const World& world, platform::Platform& p) {
   for (const auto& [who, f] : {std::pair{Who::a, &world.a}, std::pair{Who::b, &world.b}}) {
     p.set_transparent_colour(transparent_index(p), f->sprite_image);
-    draw(*f, who, p);
+    draw_fighter(*f, who, p);
   }
-  if (a_drawn_over_b(world.a.posture)) draw(world.a, Who::a, p);
+  if (a_drawn_over_b(world.a.posture)) draw_fighter(world.a, Who::a, p);
 }
 
 }  // namespace game

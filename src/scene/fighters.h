@@ -31,6 +31,10 @@ struct Placement {
 };
 Placement placement(fighter::Who who, DrawVariant variant, int x, int y);
 
+// The fighter's sprite image where its draw variant and place put it; its
+// see-through colour is the caller's to set.
+void draw_fighter(const Fighter& f, fighter::Who who, platform::Platform& p);
+
 // Each fighter's picture for its frame name (a hold frame keeps the one
 // before) and its place on the page, from its column and head row. The
 // goblin's drag reads the place later in the frame.

@@ -66,14 +66,12 @@ class EdgePage {
   platform::Frame page(const World& w, Who who, const game::SpriteEntry* picture) {
     p_.draw_image(scene_);
     if (picture) {
-      const game::Fighter& f = who == Who::a ? w.a : w.b;
-      const platform::ImageHandle image = p_.load_image(picture->file);
-      p_.set_transparent_colour(p_.nearest_palette_index(255, 0, 0), image);
-      const game::Placement at = game::placement(who, picture->variant, f.draw_x, f.draw_y);
-      if (at.mirrored)
-        p_.draw_image(image, at.x1, at.y1, at.x2, at.y2);
-      else
-        p_.draw_image(image, at.x1, at.y1);
+      // The fighter as the fight placed it, with this page's own picture.
+      game::Fighter f = who == Who::a ? w.a : w.b;
+      f.sprite_image = p_.load_image(picture->file);
+      f.draw_variant = picture->variant;
+      p_.set_transparent_colour(p_.nearest_palette_index(255, 0, 0), f.sprite_image);
+      game::draw_fighter(f, who, p_);
     }
     World drawn = w;
     drawn.media = world_.media;
