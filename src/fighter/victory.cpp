@@ -14,6 +14,7 @@
 #include "model/assets.h"
 #include "model/borrowed_clocks.h"
 #include "model/fight_sound.h"
+#include "model/goblin.h"
 #include "model/sorcerer_fire.h"
 #include "model/zones.h"
 
@@ -110,19 +111,15 @@ Timing<KoStep> knock_out_timing_of(const Side& side) {
 // body's dying clock when B won -- three frames of dying further back than
 // B's own pose clock.
 constexpr int goblin_comes_after = 460;
-constexpr int goblin_first_x = 3;
 constexpr int no_head_x = 270;  // no head flies after a knock-out: it counts as off to the right
 
 bool goblin_due(const Turn& t) {
   return game::death_scene_clock(t.world) > goblin_comes_after;
 }
 
-BlockEnd start_goblin_scene(Turn& t) {
-  game::EffectsState& effects = t.world.effects;
-  effects.goblin_phase = true;
-  game::restart_death_scene_clock(t.world);
-  effects.goblin_x = goblin_first_x;
-  effects.head_x = no_head_x;
+BlockEnd goblin_comes_for_knocked_out_body(Turn& t) {
+  game::start_goblin_scene(t.world);
+  t.world.effects.head_x = no_head_x;
   return BlockEnd::to_draw_frame;
 }
 
@@ -139,7 +136,7 @@ BlockEnd step_toward_five_columns(Turn& t) {
 
 BlockEnd knock_out_victory(Turn& t) {
   winner_stance(t);
-  if (goblin_due(t)) return start_goblin_scene(t);
+  if (goblin_due(t)) return goblin_comes_for_knocked_out_body(t);
   const KoStep* step = step_at(knock_out_timing_of(t.side), t.elapsed());
   if (!step) return BlockEnd::end_turn;  // the frame shown as the opponent fell stays
   if (step->frame != F::none) t.show(step->frame);

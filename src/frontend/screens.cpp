@@ -12,7 +12,7 @@ using platform::ScreenMode;
 
 
 Screen start_one_player_game(World& w, Platform&) {
-  w.round.stage = Stage::trone;
+  w.round.stage = one_player_first_stage;
   w.ladder.level = 0;
   w.round.game_mode = GameMode::solo;
   w.ladder.sorcerer_state = SorcererState::non;

@@ -3,6 +3,7 @@
 
 #include "game/round_setup.h"
 #include "game/trace.h"
+#include "model/arena.h"
 #include "model/assets.h"
 #include "scene/stage.h"
 
@@ -34,7 +35,7 @@ Point leave_on_esc(World& world, Platform& p) {
   world.ladder.sorcerer_state = SorcererState::non;
   world.ladder.closing_scene = false;
   world.ladder.game_result = GameResult::encours;
-  world.round.stage = Stage::trone;
+  world.round.stage = one_player_first_stage;
   return Point::round_setup;
 }
 

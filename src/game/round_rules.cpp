@@ -5,6 +5,7 @@
 #include "game/controls.h"
 #include "model/arena.h"
 #include "model/borrowed_clocks.h"
+#include "model/goblin.h"
 #include "model/timing.h"
 
 namespace game {
@@ -191,16 +192,17 @@ Jump a_walks_off(World& w, Platform& p) {
 }
 
 // Fighter B won the one-player round: the player goes back to the first
-// opponent. On the throne at once; in the arena after the pause.
+// opponent. On the first stage at once; on the other of its pair after the
+// pause, and back to the first.
 Jump b_won_one_player_round(World& w) {
-  if (w.round.stage == Stage::trone) {
+  if (w.round.stage == one_player_first_stage) {
     back_to_first_opponent(w);
     return Point::round_setup;
   }
-  if (w.round.stage != Stage::arene) return {};
+  if (w.round.stage != other_stage_of_pair(one_player_first_stage)) return {};
   return pause_then(w, [&w] {
     back_to_first_opponent(w);
-    w.round.stage = Stage::trone;
+    w.round.stage = one_player_first_stage;
     return Point::round_setup;
   });
 }
@@ -339,8 +341,8 @@ void award_round(World& w, Fighter& winner, const Fighter& loser) {
 
 void decide_round(World& world) {
   EffectsState& effects = world.effects;
-  if (!effects.goblin_phase || effects.goblin_x <= 350) return;
-  effects.goblin_x = 350;  // held at the edge; its next step takes it past again
+  if (!effects.goblin_phase || effects.goblin_x <= goblin_far_off_x) return;
+  effects.goblin_x = goblin_far_off_x;  // held at the edge; its next step takes it past again
   if (is_dead(world.b.posture)) award_round(world, world.a, world.b);
   if (is_dead(world.a.posture)) award_round(world, world.b, world.a);
 }

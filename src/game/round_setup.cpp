@@ -1,9 +1,17 @@
 #include "game/round_setup.h"
 #include "model/arena.h"
+#include "model/goblin.h"
+#include "model/panel.h"
 #include "model/zones.h"
 
 namespace game {
 namespace {
+
+// A severed head flies from the height it leaves the body at. Until one
+// flies, its x stands at the left, away from the right-hand tree it would
+// bring up: fighter A's column and three more, read as pixels.
+constexpr int head_flight_top_y = 111;
+constexpr int head_x_past_a_column = 3;
 
 // zone_col: the front edge of the cell, toward the opponent.
 void set_up_fighter(Fighter& f, int column, int weapon_col, int zone_col) {
@@ -19,7 +27,7 @@ void set_up_fighter(Fighter& f, int column, int weapon_col, int zone_col) {
   f.head_col = f.neck_col = f.body_col = f.legs_col = zone_col;
   f.posture = Posture::debout;
   f.neck_exposed = true;
-  f.energy = 12;
+  f.energy = full_energy;
   f.idle_frames = 1;
   f.draw_variant = DrawVariant::normal;
   f.move_lock = false;
@@ -57,10 +65,10 @@ void set_up_round(World& world) {
   world.opponent = OpponentMemory{};
 
   EffectsState& effects = world.effects;
-  effects.head_y = 111;
-  effects.head_x = world.a.column + 3;
+  effects.head_y = head_flight_top_y;
+  effects.head_x = world.a.column + head_x_past_a_column;
   effects.goblin_phase = false;
-  effects.goblin_x = 23;
+  effects.goblin_x = goblin_waiting_x;
   effects.head_frame = 1;
   effects.goblin_frame = 1;
   effects.head_kicked = false;

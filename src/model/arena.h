@@ -3,6 +3,8 @@
 // 40-pixel cell.
 #pragma once
 
+#include "model/vocab.h"
+
 namespace game {
 
 // The columns a fighter's cell is held within while the fight is on.
@@ -40,6 +42,9 @@ inline constexpr int final_pose_column = 25;
 // The one-player ladder's levels run from 0 to this, the last guardian; the
 // sorcerer waits after it.
 inline constexpr int last_ladder_level = 7;
+// The one-player game meets its first opponent on this stage, and starts
+// there again after a loss.
+inline constexpr Stage one_player_first_stage = Stage::trone;
 
 // The two-player timer at the start of a round, in units of 101 frames
 // (about a second each).

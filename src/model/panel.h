@@ -33,6 +33,11 @@ inline constexpr int score_width = 5;
 inline constexpr int number_column = 20;  // the level or the timer
 inline constexpr int number_width = 2;
 
+// The one-player game's plaque, drawn on the stage under the panel: its
+// top-left pixel.
+inline constexpr int one_player_plaque_x = 142;
+inline constexpr int one_player_plaque_y = 192;
+
 // The energy fields in the top corners: two rows of six blocks, one block
 // per energy point. Fighter B's field is fighter A's moved 34 columns to the
 // right.

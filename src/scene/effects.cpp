@@ -1,6 +1,8 @@
 #include "scene/effects.h"
 #include "model/arena.h"
 #include "model/assets.h"
+#include "model/goblin.h"
+#include "model/see_through.h"
 #include "model/sorcerer_fire.h"
 #include "scene/full_blocks.h"
 
@@ -62,12 +64,28 @@ void draw_hit_blood(const Fighter& victim, int cells_in, const Fighter& attacker
 constexpr int right_tree_outer_x = 320;
 constexpr int right_tree_inner_x = 288;
 
+// A tree is drawn only while something may pass behind it: a fighter near
+// its end of the arena, or the head or the goblin near its edge of the page.
+// The goblin waits short of the left tree's reach, so that tree is drawn on
+// every frame of a fight.
+constexpr int goblin_behind_left_tree_below_x = 40;
+constexpr int fighter_behind_left_tree_below_column = 5;
+constexpr int head_behind_right_tree_beyond_x = 263;
+constexpr int fighter_behind_right_tree_beyond_column = 31;
+constexpr int goblin_behind_right_tree_beyond_x = 256;
+static_assert(goblin_waiting_x < goblin_behind_left_tree_below_x);
+
 bool left_tree_needed(const World& w) {
-  return w.effects.goblin_x < 40 || w.a.column < 5 || w.b.column < 5;
+  return w.effects.goblin_x < goblin_behind_left_tree_below_x ||
+         w.a.column < fighter_behind_left_tree_below_column ||
+         w.b.column < fighter_behind_left_tree_below_column;
 }
 
 bool right_tree_needed(const World& w) {
-  return w.effects.head_x > 263 || w.b.column > 31 || w.a.column > 31 || w.effects.goblin_x > 256;
+  return w.effects.head_x > head_behind_right_tree_beyond_x ||
+         w.b.column > fighter_behind_right_tree_beyond_column ||
+         w.a.column > fighter_behind_right_tree_beyond_column ||
+         w.effects.goblin_x > goblin_behind_right_tree_beyond_x;
 }
 
 // ---- The end of the one-player game ------------------------------------------------
@@ -99,11 +117,11 @@ void draw_blood(const World& world, Platform& p) {
 void draw_foreground_trees(const World& world, Platform& p) {
   const platform::ImageHandle strip = world.media.foreground_image;
   if (left_tree_needed(world)) {
-    p.set_transparent_colour(p.nearest_palette_index(247, 0, 0), strip);
+    p.set_transparent_colour(see_through_index(p, trees_see_through_red), strip);
     p.draw_image(strip, 0, band_top);
   }
   if (right_tree_needed(world)) {
-    p.set_transparent_colour(p.nearest_palette_index(247, 0, 0), strip);
+    p.set_transparent_colour(see_through_index(p, trees_see_through_red), strip);
     p.draw_image(strip, right_tree_outer_x, band_top, right_tree_inner_x, band_bottom);
   }
 }
@@ -117,7 +135,7 @@ void draw_sorcerer_fire(const World& world, Platform& p) {
   const char* picture = fire_picture_at(sorcerer.weapon_col, sorcerer.column);
   if (!picture) return;
   const platform::ImageHandle fire = p.load_image(picture);
-  p.set_transparent_colour(p.nearest_palette_index(255, 0, 0), fire);
+  p.set_transparent_colour(see_through_index(p), fire);
   p.draw_image(fire, cell_left(sorcerer.weapon_col), cell_top(sorcerer.weapon_row));
 }
 

@@ -1,6 +1,7 @@
 #include "scene/fighters.h"
 #include "model/arena.h"
 #include "model/assets.h"
+#include "model/see_through.h"
 #include "model/zones.h"
 
 #include <array>
@@ -122,9 +123,6 @@ std::string_view folder_of(Who who) {
   return who == Who::a ? assets::fighter_a_folder : assets::fighter_b_folder;
 }
 
-// The figures' pictures are painted on pure red, which is left out.
-int transparent_index(platform::Platform& p) { return p.nearest_palette_index(255, 0, 0); }
-
 // A kneeling or fallen fighter A lies in front of B.
 bool a_drawn_over_b(Posture posture) {
   return posture == Posture::genou || posture == Posture::genouR || is_dead(posture);
@@ -184,7 +182,7 @@ void pose_fighters(World& world, platform::Platform& p) {
 
 void draw_fighters(const World& world, platform::Platform& p) {
   for (const auto& [who, f] : {std::pair{Who::a, &world.a}, std::pair{Who::b, &world.b}}) {
-    p.set_transparent_colour(transparent_index(p), f->sprite_image);
+    p.set_transparent_colour(see_through_index(p), f->sprite_image);
     draw_fighter(*f, who, p);
   }
   if (a_drawn_over_b(world.a.posture)) draw_fighter(world.a, Who::a, p);

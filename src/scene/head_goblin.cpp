@@ -5,6 +5,8 @@
 #include "fighter/side.h"
 #include "model/assets.h"
 #include "model/fight_sound.h"
+#include "model/goblin.h"
+#include "model/see_through.h"
 #include "model/timing.h"
 
 namespace game {
@@ -14,7 +16,6 @@ using platform::Platform;
 
 constexpr int shadow_y = 168;  // on the ground under the head, wherever it is
 constexpr int goblin_y = 144;
-constexpr int goblin_entry_x = 3;
 constexpr int goblin_stride = 7;  // pixels a step
 
 bool beheaded(Posture posture) {
@@ -54,13 +55,6 @@ int flight_column(const World& w, int moved) {
   const int c = (a_lost_it ? w.a : w.b).column;
   if (!leftward) return c + 2 + moved;
   return a_lost_it ? c + 2 - moved : c - 2 - moved;
-}
-
-// The head at rest, the goblin sets off from the left edge.
-void start_goblin_scene(World& w) {
-  w.effects.goblin_phase = true;
-  restart_death_scene_clock(w);
-  w.effects.goblin_x = goblin_entry_x;
 }
 
 // ---- The goblin's walk and laugh -----------------------------------------------
@@ -191,7 +185,7 @@ AfterFlight fly_head(World& w, Platform& p) {
   if (w.a.walking_off || w.b.walking_off) return AfterFlight::drawing;
   if (!beheaded(w.a.posture) && !beheaded(w.b.posture)) return AfterFlight::goblin_step;
   const Clock e = death_scene_clock(w);
-  if (e > flight_length) {
+  if (e > flight_length) {  // the head at rest, the goblin sets off
     start_goblin_scene(w);
     return AfterFlight::drawing;
   }
@@ -227,7 +221,7 @@ void move_severed_head(World& w, Platform& p) {
   if (fx.head_kicked) roll(w, p);
 }
 
-// Outside the goblin scene the goblin waits at x 23, behind every body.
+// Outside the goblin scene the goblin waits out of play, behind every body.
 void laugh_and_drag(World& w) {
   EffectsState& fx = w.effects;
   const std::array<std::pair<fighter::Who, Fighter*>, 2> bodies = {
@@ -245,7 +239,7 @@ void draw_severed_head(const World& w, Platform& p) {
   if (!head_shown(w)) return;
   const EffectsState& fx = w.effects;
   const platform::ImageHandle head = p.load_image(head_picture(fx.head_frame));
-  const int see_through = p.nearest_palette_index(255, 0, 0);
+  const int see_through = see_through_index(p);
   p.set_transparent_colour(see_through, w.media.shadow_image);
   p.draw_image(w.media.shadow_image, fx.head_x, shadow_y);
   p.set_transparent_colour(see_through, head);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "model/assets.h"
+#include "model/panel.h"
 #include "scene/panel.h"
 
 namespace game {
@@ -23,7 +24,7 @@ void set_up_stage(World& world, platform::Platform& p) {
   media.foreground_image = p.load_image(assets::stage_trees(stage), LoadMode::own_palette);
 
   if (world.round.game_mode == GameMode::solo) {
-    p.draw_image(p.load_image(assets::one_player_plaque), 142, 192);
+    p.draw_image(p.load_image(assets::one_player_plaque), one_player_plaque_x, one_player_plaque_y);
   }
 
   print_panel_start(world, p);

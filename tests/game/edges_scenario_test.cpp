@@ -12,6 +12,7 @@
 
 #include "model/arena.h"
 #include "model/assets.h"
+#include "model/goblin.h"
 #include "scenario.h"
 #include "scene/effects.h"
 #include "scene/fighters.h"
@@ -33,9 +34,10 @@ constexpr int edge_width = 40;
 bool parked(const game::Fighter& f) { return f.draw_x <= left_park_x || f.draw_x >= right_park_x; }
 
 // A round is decided once the goblin has dragged the body off the screen,
-// where it is then held at x 350; or when time runs out.
+// where it is then held far off; or when time runs out.
 bool decided(const World& w) {
-  return (w.effects.goblin_phase && w.effects.goblin_x >= 350) || w.round.time_out;
+  return (w.effects.goblin_phase && w.effects.goblin_x >= game::goblin_far_off_x) ||
+         w.round.time_out;
 }
 
 // Draws the pictures of one frame again, alone, on a page of their own: the

@@ -11,6 +11,7 @@
 
 #include "../platform/fake_platform.h"
 #include "model/assets.h"
+#include "model/goblin.h"
 
 namespace {
 
@@ -317,7 +318,7 @@ TEST_F(AfterDeath, GoblinKicksTheHeadAlong) {
     p.played.clear();
     std::vector<Clock> heard;
     bool checked_kick = false;
-    for (int f = 0; f < 2000 && world.effects.goblin_x < 350; ++f) {
+    for (int f = 0; f < 2000 && world.effects.goblin_x < game::goblin_far_off_x; ++f) {
       const bool was_kicked = world.effects.head_kicked;
       const int goblin_x = world.effects.goblin_x;
       const int sounds = bounces();

@@ -7,6 +7,7 @@
 
 #include "image_io.h"
 #include "model/panel.h"
+#include "model/see_through.h"
 
 namespace assetgen::fight {
 
@@ -25,7 +26,7 @@ inline constexpr int white = 15;
 
 inline constexpr Rgb black_rgb{0, 0, 0};
 inline constexpr Rgb gold_rgb{232, 184, 48};
-inline constexpr Rgb key_red_rgb{255, 0, 0};
+inline constexpr Rgb key_red_rgb{game::see_through_red.red, game::see_through_red.green, game::see_through_red.blue};
 inline constexpr Rgb blood_rgb{136, 0, 0};
 inline constexpr Rgb skin_rgb{224, 164, 116};
 inline constexpr Rgb steel_rgb{176, 184, 200};

@@ -149,7 +149,8 @@ void panel_text(IndexedImage& view, int column, const char* digits) {
 IndexedImage fight_view(const IndexedImage& stage, const IndexedImage& floor,
                         const IndexedImage& strip, const IndexedImage& panel) {
   IndexedImage view = stage;
-  blit(view, matched(panel, stage.palette, f::key_red), 142, 192, f::key_red);
+  blit(view, matched(panel, stage.palette, f::key_red), game::one_player_plaque_x, game::one_player_plaque_y,
+       f::key_red);
   blit(view, floor, floor_left, band_top);
   panel_text(view, game::score_a_column, "00250");
   panel_text(view, game::number_column, "03");

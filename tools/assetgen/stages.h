@@ -33,6 +33,7 @@ struct Scenery {
 // feature of that shape there too (a ruined wall, a hunters' stand). In
 // pixels, from the game's cells: the top row is a cell short on the outer side.
 bool in_patch(bool right, int x, int y);
+int notch_x(bool right);  // the top row's missing cell, as the game's cells place it
 void fill_patch_shape(IndexedImage& image, bool right, int colour);
 inline constexpr int patch_top = platform::cell_top(game::patch_top_row);
 inline constexpr int patch_bottom = platform::cell_top(game::patch_top_row + game::patch_rows);

@@ -130,12 +130,12 @@ void ruined_wall(IndexedImage& s, bool right) {
   // The broken top: a few stones still standing proud of it.
   auto outer = [&](int from_outer_edge) { return right ? x0 + patch_width - from_outer_edge : x0 + from_outer_edge; };
   for (const auto& [from, w, rise] : {std::tuple{2, 5, 2}, std::tuple{10, 6, 3}, std::tuple{20, 5, 2}}) {
-    const int top_row = from < 8 ? patch_top + 8 : patch_top;
     const int x = right ? outer(from) - w : outer(from);
+    const int top_row = in_patch(right, x, patch_top) ? patch_top : patch_top + platform::cell_size;
     stone_block(s, x, top_row - rise, w, rise + 1, f::patch, deep);
   }
   // The sun is low on the right: the wall's right-hand edge catches it.
-  const int lit_top = right ? patch_top + 8 : patch_top;
+  const int lit_top = in_patch(right, x0 + patch_width - 1, patch_top) ? patch_top : patch_top + platform::cell_size;
   fill_rect(s, x0 + patch_width, lit_top, 1, patch_bottom - lit_top, middle);
   fill_rect(s, x0 + patch_width + 1, lit_top - 1, 1, patch_bottom - lit_top + 1, f::black);
 }
@@ -509,7 +509,7 @@ void crowd(IndexedImage& s, int top, int bottom) {
 // dark timber, hung on the pins and barred in the brackets of its jambs.
 void gateway(IndexedImage& s, bool right) {
   const int x0 = right ? right_patch_x : left_patch_x;
-  const int outer = right ? x0 + patch_width - 8 : x0;  // the lower side of the stepped lintel
+  const int outer = notch_x(right);  // the lower side of the stepped lintel
   fill_rect(s, x0 - 5, patch_top - 5, patch_width + 10, patch_bottom - patch_top + 5, f::black);
   fill_rect(s, x0 - 4, patch_top - 4, patch_width + 8, patch_bottom - patch_top + 4, ground);
   fill_rect(s, x0 - 4, patch_top - 4, patch_width + 8, 1, f::white);
@@ -580,11 +580,17 @@ void arene_tree(IndexedImage& layer) {
 
 }  // namespace
 
+int notch_x(bool right) {
+  const game::Patch& patch = right ? game::right_patch : game::left_patch;
+  const bool notch_first = patch.top_row_column > patch.column;
+  return platform::cell_left(notch_first ? patch.column : patch.column + game::patch_top_row_columns);
+}
+
 bool in_patch(bool right, int x, int y) {
   const int x0 = right ? right_patch_x : left_patch_x;
   if (x < x0 || x >= x0 + patch_width || y < patch_top || y >= patch_bottom) return false;
-  const int notch = right ? x0 + patch_width - 8 : x0;  // the top row is 8 short on the outer side
-  return y >= patch_top + 8 || x < notch || x >= notch + 8;
+  const int notch = notch_x(right);
+  return y >= patch_top + platform::cell_size || x < notch || x >= notch + platform::cell_size;
 }
 
 void fill_patch_shape(IndexedImage& image, bool right, int colour) {
