@@ -5,8 +5,23 @@
 #include <span>
 
 #include "fighter/machine.h"
+#include "model/timing.h"
 
 namespace fighter {
+
+// The shapes every family's timing tables take (model/timing.h).
+using game::Event;
+using game::event_at;
+using game::Events;
+using game::FrameRung;
+using game::from_the_start;
+using game::latest_passed;
+using game::Rung;
+using game::rung_at;
+using game::Rungs;
+using game::RungsFromStart;
+using game::step_at;
+using game::Timing;
 
 // "debout", "attente", and the forward and backward walks.
 std::span<const BlockEntry> standing_and_walking_blocks();

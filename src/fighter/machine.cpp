@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fighter/blocks.h"
@@ -61,21 +63,31 @@ constexpr Name b_end[] = {{P::sorcier}};
 
 // The postures the rules give no block: the machine runs nothing for them
 // and the turn ends. Every other posture a fighter can take has one block in
-// its order, tested once in each facing; a fighter never takes the postures
-// at the end of the other's order.
+// its order, tested once in each facing.
 constexpr Posture postures_without_block[] = {
     P::fini,         // fighter A's final pose over: its last frame stays
     P::sorcierFINI,  // the fire has hit: the sorcerer stands, burnt A lies still
 };
 
-std::span<const Name> own_end(Who who) {
-  if (who == Who::a) return a_end;
-  return b_end;
+// The postures only one fighter takes; the other's order must not list them.
+struct OneFightersPosture {
+  Posture posture;
+  Who who;
+};
+constexpr OneFightersPosture postures_of_one_fighter[] = {
+    {P::mortSORCIER, Who::a},  // the player's fighter burnt by the sorcerer's fire
+    {P::victoire, Who::a},     // the player's fighter at the end of the ladder
+    {P::sorcier, Who::b},      // the sorcerer is played by fighter B
+};
+
+// The fighter that alone takes `posture`, if one does.
+std::optional<Who> only_fighter_taking(Posture posture) {
+  for (const OneFightersPosture& own : postures_of_one_fighter)
+    if (own.posture == posture) return own.who;
+  return std::nullopt;
 }
 
-bool holds_name(std::span<const Name> names, Posture posture) {
-  return std::ranges::find(names, posture, &Name::posture) != names.end();
-}
+std::string_view mark_of(Who who) { return who == Who::a ? "A" : "B"; }
 
 // A posture's name in quotes, as a fault names it.
 std::string quoted(Posture posture) {
@@ -177,16 +189,14 @@ const Orders& orders() {
 }  // namespace
 
 std::vector<std::string> dispatch_faults(std::span<const DispatchEntry> order, Who who) {
-  const std::string fighter = who == Who::a ? "A" : "B";
   std::vector<std::string> faults;
   for (std::size_t i = 0; i < game::Posture_names.size(); ++i) {
     const auto posture = static_cast<Posture>(i);
     if (posture == Posture::none) continue;
-    const bool others_only = holds_name(own_end(who == Who::a ? Who::b : Who::a), posture) &&
-                             !holds_name(own_end(who), posture);
-    const bool takes_no_block =
-        others_only || std::ranges::find(postures_without_block, posture) !=
-                           std::end(postures_without_block);
+    const std::optional<Who> only = only_fighter_taking(posture);
+    const bool others_only = only && *only != who;
+    const bool given_no_block =
+        std::ranges::find(postures_without_block, posture) != std::end(postures_without_block);
     const std::string name = quoted(posture);
     for (game::Facing facing : {game::Facing::normal, game::Facing::inverse}) {
       int tested = 0;
@@ -195,15 +205,17 @@ std::vector<std::string> dispatch_faults(std::span<const DispatchEntry> order, W
         if (!matches(entry, posture, facing)) continue;
         if (tested++ == 0) block = entry.block;
       }
-      const std::string where =
-          " for fighter " + fighter + " facing " + std::string(game::name(facing));
-      if (tested > 1) {
+      const std::string where = " for fighter " + std::string(mark_of(who)) + " facing " +
+                                std::string(game::name(facing));
+      if (tested > 1)
         faults.push_back(name + " is tested " + std::to_string(tested) + " times" + where);
-      } else if (takes_no_block && tested == 1) {
+      if (tested > 0 && others_only)
+        faults.push_back(name + " is in the order" + where + ", though only fighter " +
+                         std::string(mark_of(*only)) + " takes it");
+      else if (tested > 0 && given_no_block)
         faults.push_back(name + " is in the order" + where + ", which takes it without a block");
-      } else if (!takes_no_block && !block) {
+      else if (!others_only && !given_no_block && !block)
         faults.push_back(name + (tested ? " has no block" : " is not in the order") + where);
-      }
     }
   }
   return faults;

@@ -123,8 +123,11 @@ std::vector<std::string> dispatch_order_faults();
 void check_dispatch_orders();
 
 // What is wrong with an order for fighter `who`: a posture tested twice in
-// one facing, or one the fighter can take with no block, unless the rules
-// give it none (that list is in machine.cpp). Empty when the order is sound.
+// one facing, one the fighter can take with no block, unless the rules give
+// it none, or one listed that the rules give no block or that only the other
+// fighter takes (both lists are in machine.cpp). Each fault is named for
+// itself; an order is judged by those lists alone, never by the other
+// fighter's order. Empty when the order is sound.
 std::vector<std::string> dispatch_faults(std::span<const DispatchEntry> order, Who who);
 
 // The fighter whose turn it is, and its opponent.

@@ -71,11 +71,10 @@ BlockEnd idling(Turn& t) {
 
 // ---- Walking ---------------------------------------------------------------------
 
-// A walk cycle is four phases of one column each, timed from the cycle's move
-// start: the step counter names the phase the move choice continues with.
+// A walk cycle is four phases of one column each, then the fighter stands;
+// the step counter names the phase the move choice continues with.
 struct WalkPhase {
   SpriteFrame shown;  // set every frame; none keeps the frame of the last step
-  int step_after;     // the step fires once elapsed passes this (-1: at once)
   SpriteFrame step_frame;
 };
 
@@ -85,21 +84,30 @@ struct Walk {
   int game::Fighter::*step_counter;
 };
 
-constexpr int cycle_end_after = 72;  // phase 4: the fighter stands, a new cycle may begin
+// Both walks' times, from the cycle's move start: the latest rung passed is
+// the phase the cycle has reached. A phase's step (phase 4's: the fighter
+// stands, and a new cycle may begin) is due once the cycle has reached it, so
+// a phase resumed late, after turning back or after a blow, steps at once.
+struct CycleRung {
+  int after;
+  int phase;
+};
+constexpr CycleRung cycle_rungs[] = {{72, 4}, {54, 3}, {36, 2}, {18, 1}, {from_the_start, 0}};
+constexpr Rungs<CycleRung> walk_cycle = cycle_rungs;
 
 // The feet move through the frames one way walking forward, the other way back.
-constexpr Walk forward_walk{
-    {{{SpriteFrame::none, -1, SpriteFrame::marche1},
-      {SpriteFrame::none, 18, SpriteFrame::marche2},
-      {SpriteFrame::marche2, 36, SpriteFrame::marche3},
-      {SpriteFrame::marche3, 54, SpriteFrame::debout}}},
-    Walking::forward, &game::Fighter::walk_forward_step};
-constexpr Walk backward_walk{
-    {{{SpriteFrame::none, -1, SpriteFrame::marche3},
-      {SpriteFrame::none, 18, SpriteFrame::marche2},
-      {SpriteFrame::marche2, 36, SpriteFrame::marche1},
-      {SpriteFrame::marche1, 54, SpriteFrame::debout}}},
-    Walking::back, &game::Fighter::walk_back_step};
+constexpr Walk forward_walk{{{{SpriteFrame::none, SpriteFrame::marche1},
+                              {SpriteFrame::none, SpriteFrame::marche2},
+                              {SpriteFrame::marche2, SpriteFrame::marche3},
+                              {SpriteFrame::marche3, SpriteFrame::debout}}},
+                            Walking::forward,
+                            &game::Fighter::walk_forward_step};
+constexpr Walk backward_walk{{{{SpriteFrame::none, SpriteFrame::marche3},
+                               {SpriteFrame::none, SpriteFrame::marche2},
+                               {SpriteFrame::marche2, SpriteFrame::marche1},
+                               {SpriteFrame::marche1, SpriteFrame::debout}}},
+                             Walking::back,
+                             &game::Fighter::walk_back_step};
 
 template <const Walk& walk, int phase>
 BlockEnd walking(Turn& t) {
@@ -111,14 +119,13 @@ BlockEnd walking(Turn& t) {
     t.show(SpriteFrame::debout);
   }
   if (strike_from_walk(t, walk.way)) return BlockEnd::restart;
+  const CycleRung* reached = latest_passed(walk_cycle, t.elapsed());
+  if (!reached || reached->phase < phase) return BlockEnd::carry_on;
   if constexpr (phase < 4) {
-    const WalkPhase& step = walk.phases[phase];
-    if (t.elapsed() > step.step_after) {
-      t.self.column += (walk.way == Walking::forward ? 1 : -1) * t.side.forward();
-      t.show(step.step_frame);
-      t.self.*walk.step_counter = phase + 1;
-    }
-  } else if (t.elapsed() > cycle_end_after) {
+    t.self.column += (walk.way == Walking::forward ? 1 : -1) * t.side.forward();
+    t.show(walk.phases[phase].step_frame);
+    t.self.*walk.step_counter = phase + 1;
+  } else {
     t.set(Posture::debout);
     t.self.move_start = t.world.round.frame_clock;
     t.self.*walk.step_counter = 0;

@@ -285,16 +285,16 @@ struct PauseStep {
   bool winner_back;
   bool over;
 };
-constexpr fighter::Rung<PauseStep> pause_end_rungs[] = {{111, {true, true}}};
-constexpr fighter::Event<PauseStep> pause_end_events[] = {{111, {true, false}}};
-constexpr fighter::Timing<PauseStep> pause_end{pause_end_rungs, pause_end_events};
+constexpr Rung<PauseStep> pause_end_rungs[] = {{111, {true, true}}};
+constexpr Event<PauseStep> pause_end_events[] = {{111, {true, false}}};
+constexpr Timing<PauseStep> pause_end{pause_end_rungs, pause_end_events};
 
 }  // namespace
 
 void end_pause(World& world) {
   RoundState& round = world.round;
   if (!round.round_pause) return;
-  const PauseStep* step = fighter::step_at(pause_end, pause_clock(world));
+  const PauseStep* step = step_at(pause_end, pause_clock(world));
   if (!step) return;
   if (step->winner_back) {
     if (is_dead(world.b.posture)) world.a.column = left_edge_column;

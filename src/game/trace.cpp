@@ -12,8 +12,6 @@ std::string number(long long value) { return std::to_string(value); }
 
 }  // namespace
 
-std::string_view trace_text(std::string_view text) { return text.empty() ? "-" : text; }
-
 std::string_view trace_flag(bool flag) { return flag ? "oui" : "non"; }
 
 std::string round_trace_line(const World& world) {

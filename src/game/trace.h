@@ -8,11 +8,12 @@
 #include <string_view>
 
 #include "model/records.h"
+#include "platform/platform.h"
 
 namespace game {
 
-// A text as the trace shows it: an empty one as "-".
-std::string_view trace_text(std::string_view text);
+// A flag as a trace line shows it; a text is shown by platform::trace_text
+// (an empty one as "-").
 std::string_view trace_flag(bool flag);  // "oui" or "non"
 
 // "round <stage> <game_mode> level <level> timer <timer>"
@@ -40,8 +41,10 @@ inline constexpr std::array<FrameField, 3> frame_fields = {{
 inline constexpr std::array<std::string_view, 2> fighter_marks = {"A", "B"};
 
 inline constexpr std::array<FighterField, 8> fighter_fields = {{
-    {"posture", [](const Fighter& f) { return std::string(trace_text(name(f.posture))); }},
-    {"frame_name", [](const Fighter& f) { return std::string(trace_text(name(f.frame_name))); }},
+    {"posture",
+     [](const Fighter& f) { return std::string(platform::trace_text(name(f.posture))); }},
+    {"frame_name",
+     [](const Fighter& f) { return std::string(platform::trace_text(name(f.frame_name))); }},
     {"column", [](const Fighter& f) { return std::to_string(f.column); }},
     {"weapon_row", [](const Fighter& f) { return std::to_string(f.weapon_row); }},
     {"weapon_col", [](const Fighter& f) { return std::to_string(f.weapon_col); }},

@@ -27,9 +27,7 @@
 
 #include "model/records.h"
 
-// The shapes keep the fighter layer's name, where most of the tables are; the
-// scene and the round rules use them too.
-namespace fighter {
+namespace game {
 
 // Listed from the latest down: each rung's number below the one above it.
 template <typename RungRow>
@@ -125,7 +123,7 @@ class Events {
 };
 
 template <typename RungRow>
-constexpr const RungRow* first_passed(std::span<const RungRow> rungs, game::Clock elapsed) {
+constexpr const RungRow* first_passed(std::span<const RungRow> rungs, Clock elapsed) {
   for (const RungRow& rung : rungs)
     if (elapsed > rung.after) return &rung;
   return nullptr;
@@ -134,20 +132,20 @@ constexpr const RungRow* first_passed(std::span<const RungRow> rungs, game::Cloc
 // The latest rung whose time has passed at `elapsed`; none before the
 // earliest. A table given by name is checked there (it must be a constant).
 template <typename RungRow>
-constexpr const RungRow* latest_passed(Rungs<RungRow> rungs, game::Clock elapsed) {
+constexpr const RungRow* latest_passed(Rungs<RungRow> rungs, Clock elapsed) {
   return first_passed(rungs.rows(), elapsed);
 }
 
 // The rung acting at `elapsed` in a table read on every frame.
 template <typename RungRow>
-constexpr const RungRow& rung_at(RungsFromStart<RungRow> rungs, game::Clock elapsed) {
+constexpr const RungRow& rung_at(RungsFromStart<RungRow> rungs, Clock elapsed) {
   const RungRow* rung = first_passed(rungs.rows(), elapsed);
   return rung ? *rung : rungs.rows().back();  // frame 0 on: the bottom rung
 }
 
 // The event of this very frame, if there is one.
 template <typename EventRow>
-constexpr const EventRow* event_at(Events<EventRow> events, game::Clock now) {
+constexpr const EventRow* event_at(Events<EventRow> events, Clock now) {
   for (const EventRow& event : events.rows())
     if (event.at == now) return &event;
   return nullptr;
@@ -188,7 +186,7 @@ class Timing {
 // What the move does at `elapsed`: the event of that frame, or else the
 // latest rung passed; none before the first of either.
 template <typename Step>
-constexpr const Step* step_at(Timing<Step> timing, game::Clock elapsed) {
+constexpr const Step* step_at(Timing<Step> timing, Clock elapsed) {
   if (const Event<Step>* event = event_at(timing.events(), elapsed)) return &event->step;
   if (const Rung<Step>* rung = latest_passed(timing.rungs(), elapsed)) return &rung->step;
   return nullptr;
@@ -197,7 +195,7 @@ constexpr const Step* step_at(Timing<Step> timing, game::Clock elapsed) {
 // A rung that only changes the frame shown.
 struct FrameRung {
   int after;
-  game::SpriteFrame frame;
+  SpriteFrame frame;
 };
 
-}  // namespace fighter
+}  // namespace game

@@ -196,4 +196,7 @@ class Platform {
   std::unique_ptr<Core> core_;
 };
 
+// A text as a trace line shows it, always one word: an empty one as "-".
+constexpr std::string_view trace_text(std::string_view text) { return text.empty() ? "-" : text; }
+
 }  // namespace platform

@@ -41,7 +41,7 @@ constexpr FlightRung flight_rungs[] = {
     {64, 8, 159, 3, false},   {56, 7, 159, 2, true},    {48, 6, 139, 1, false},
     {40, 5, 125, 6, false},   {32, 4, 125, 5, false},   {24, 3, 118, 4, false},
     {16, 2, 111, 3, false},   {8, 1, 111, 2, false},
-    {fighter::from_the_start, 0, 111, 1, false},
+    {from_the_start, 0, 111, 1, false},
 };
 constexpr Clock flight_length = 250;
 
@@ -75,7 +75,7 @@ void walk(World& w) {
     return;
   }
   if (e < walk_steps[0].at) fx.goblin_frame = 1;
-  if (const WalkStep* step = fighter::event_at<WalkStep>(walk_steps, e)) {
+  if (const WalkStep* step = event_at<WalkStep>(walk_steps, e)) {
     fx.goblin_frame = step->frame;
     fx.goblin_x += goblin_stride;
   }
@@ -98,7 +98,7 @@ void laugh(World& w) {
     restart_death_scene_clock(w);  // the walk goes on with a new cycle
     return;
   }
-  const LaughRung* rung = fighter::latest_passed<LaughRung>(laugh_rungs, e);
+  const LaughRung* rung = latest_passed<LaughRung>(laugh_rungs, e);
   fx.goblin_frame = rung ? rung->frame : 5;
 }
 
@@ -142,7 +142,7 @@ void kick_when_reached(World& w) {
 
 void roll(World& w, Platform& p) {
   EffectsState& fx = w.effects;
-  const RollRow* row = fighter::event_at<RollRow>(roll_rows, kick_clock(w));
+  const RollRow* row = event_at<RollRow>(roll_rows, kick_clock(w));
   if (!row) return;
   if (row->sound && fx.head_x < heard_until_x && fx.goblin_x < heard_until_x)
     play_fight_sound(w, p, assets::head_bounce);
@@ -189,7 +189,7 @@ AfterFlight fly_head(World& w, Platform& p) {
     start_goblin_scene(w);
     return AfterFlight::drawing;
   }
-  const FlightRung& rung = fighter::rung_at<FlightRung>(flight_rungs, e);
+  const FlightRung& rung = rung_at<FlightRung>(flight_rungs, e);
   EffectsState& fx = w.effects;
   fx.head_column = flight_column(w, rung.moved);
   fx.head_y = rung.y;

@@ -5,8 +5,8 @@
 
 namespace {
 
-using fighter::Event;
-using fighter::Rung;
+using game::Event;
+using game::Rung;
 
 struct Row {
   int after;
@@ -17,32 +17,32 @@ struct Moment {
 
 #if defined(RUNGS_UPWARD)
 constexpr Row upward[] = {{10}, {40}};
-constexpr fighter::Rungs<Row> checked = upward;
+constexpr game::Rungs<Row> checked = upward;
 #elif defined(EVENTS_DOWNWARD)
 constexpr Moment downward[] = {{8}, {2}};
-constexpr fighter::Events<Moment> checked = downward;
+constexpr game::Events<Moment> checked = downward;
 #elif defined(ONE_FRAME_RUNG)
 // A strike on frame 31 written as a rung after 30 under one after 31.
 constexpr Row strike_as_rungs[] = {{31}, {30}, {5}};
-constexpr fighter::Rungs<Row> checked = strike_as_rungs;
+constexpr game::Rungs<Row> checked = strike_as_rungs;
 #elif defined(RUNG_LEFT_ONE_FRAME)
 // The rung after 36 holds on 37 and 38; the event takes 37.
 constexpr Rung<char> rungs[] = {{38, 'r'}, {36, 'w'}};
 constexpr Event<char> events[] = {{37, 's'}};
-constexpr fighter::Timing<char> checked{rungs, events};
+constexpr game::Timing<char> checked{rungs, events};
 #elif defined(BOTTOM_FROM_FRAME_ONE)
 constexpr Row from_frame_one[] = {{20}, {10}, {0}};
-constexpr fighter::RungsFromStart<Row> checked = from_frame_one;
+constexpr game::RungsFromStart<Row> checked = from_frame_one;
 #elif defined(SOUND)
 constexpr Row downward[] = {{40}, {31}, {5}};
-constexpr fighter::Rungs<Row> rungs_checked = downward;
+constexpr game::Rungs<Row> rungs_checked = downward;
 constexpr Moment upward[] = {{2}, {8}};
-constexpr fighter::Events<Moment> events_checked = upward;
+constexpr game::Events<Moment> events_checked = upward;
 constexpr Rung<char> rungs[] = {{38, 'r'}, {35, 'w'}};
 constexpr Event<char> events[] = {{37, 's'}};
-constexpr fighter::Timing<char> timing_checked{rungs, events};
-constexpr Row from_the_start[] = {{20}, {10}, {fighter::from_the_start}};
-constexpr fighter::RungsFromStart<Row> from_start_checked = from_the_start;
+constexpr game::Timing<char> timing_checked{rungs, events};
+constexpr Row from_the_start[] = {{20}, {10}, {game::from_the_start}};
+constexpr game::RungsFromStart<Row> from_start_checked = from_the_start;
 #endif
 
 }  // namespace

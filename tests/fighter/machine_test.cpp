@@ -169,8 +169,9 @@ TEST(DispatchOrder, TheFightersOwnOrdersAreSound) {
 }
 
 // In a copy of an order, a posture tested twice, left out, without its
-// block, or listed though the fighter takes it without one, is named with
-// the facing it fails in.
+// block, or listed though the fighter takes it without one or never takes it,
+// is named with the facing it fails in, and the other fighter's own order
+// stays sound.
 TEST(DispatchOrder, AFaultyOrderIsNamedPostureByPosture) {
   using Order = std::vector<DispatchEntry>;
   const auto own = [](Who who) {
@@ -197,6 +198,8 @@ TEST(DispatchOrder, AFaultyOrderIsNamedPostureByPosture) {
   const auto genou_left_out = [&](Order& o) { o.erase(at(o, Posture::genouR)); };
   const auto front_without_block = [&](Order& o) { at(o, Posture::front)->block = nullptr; };
   const auto fini_listed = [](Order& o) { o.push_back({Posture::fini, ends}); };
+  const auto mortdecap_at_the_end = [&](Order& o) { o.push_back(*at(o, Posture::mortdecap)); };
+  const auto victoire_listed = [](Order& o) { o.push_back({Posture::victoire, ends}); };
   const Case cases[] = {
       {"a posture tested twice", Who::a, cou_twice,
        both_facings("\"cou\" is tested 2 times for fighter A facing ")},
@@ -209,12 +212,21 @@ TEST(DispatchOrder, AFaultyOrderIsNamedPostureByPosture) {
       {"a posture the rules give no block", Who::a, fini_listed,
        {"\"fini\" is in the order for fighter A facing normal, which takes it without a block",
         "\"fini\" is in the order for fighter A facing inverse, which takes it without a block"}},
+      {"a posture twice, the second time among A's own closing names", Who::a,
+       mortdecap_at_the_end, both_facings("\"mortdecap\" is tested 2 times for fighter A facing ")},
+      {"a posture only the other fighter takes", Who::b, victoire_listed,
+       {"\"victoire\" is in the order for fighter B facing normal, though only fighter A takes it",
+        "\"victoire\" is in the order for fighter B facing inverse, though only fighter A takes "
+        "it"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Order order = own(c.who);
     c.spoil(order);
     EXPECT_EQ(fighter::dispatch_faults(order, c.who), c.faults);
+    const Who other = c.who == Who::a ? Who::b : Who::a;
+    EXPECT_EQ(fighter::dispatch_faults(fighter::dispatch_order(other), other),
+              std::vector<std::string>{});
   }
 }
 

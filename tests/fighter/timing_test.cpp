@@ -7,8 +7,8 @@
 
 namespace {
 
-using fighter::Events;
-using fighter::Rungs;
+using game::Events;
+using game::Rungs;
 
 struct Rung {
   int after;
@@ -25,24 +25,24 @@ constexpr Rung rungs_in_order[] = {{40, 'c'}, {10, 'b'}, {-1, 'a'}};
 constexpr Rung rungs_from_frame_one[] = {{40, 'c'}, {10, 'b'}, {0, 'a'}};
 constexpr Rung rungs_upward[] = {{10, 'b'}, {40, 'c'}};
 constexpr Rung rungs_on_one_frame[] = {{10, 'b'}, {10, 'c'}};
-static_assert(fighter::listed_latest_first<Rung>(rungs_in_order));
-static_assert(!fighter::listed_latest_first<Rung>(rungs_upward));
-static_assert(!fighter::listed_latest_first<Rung>(rungs_on_one_frame));
+static_assert(game::listed_latest_first<Rung>(rungs_in_order));
+static_assert(!game::listed_latest_first<Rung>(rungs_upward));
+static_assert(!game::listed_latest_first<Rung>(rungs_on_one_frame));
 
 constexpr Event events_in_order[] = {{2, 'a'}, {8, 'b'}};
 constexpr Event events_downward[] = {{8, 'b'}, {2, 'a'}};
 constexpr Event events_on_one_frame[] = {{2, 'a'}, {2, 'b'}};
-static_assert(fighter::listed_earliest_first<Event>(events_in_order));
-static_assert(!fighter::listed_earliest_first<Event>(events_downward));
-static_assert(!fighter::listed_earliest_first<Event>(events_on_one_frame));
+static_assert(game::listed_earliest_first<Event>(events_in_order));
+static_assert(!game::listed_earliest_first<Event>(events_downward));
+static_assert(!game::listed_earliest_first<Event>(events_on_one_frame));
 
 char acting(Rungs<Rung> rungs, game::Clock elapsed) {
-  const Rung* rung = fighter::latest_passed(rungs, elapsed);
+  const Rung* rung = game::latest_passed(rungs, elapsed);
   return rung ? rung->name : '-';
 }
 
 char firing(Events<Event> events, game::Clock now) {
-  const Event* event = fighter::event_at(events, now);
+  const Event* event = game::event_at(events, now);
   return event ? event->name : '-';
 }
 
@@ -67,13 +67,13 @@ TEST(Rungs, TheLatestRungPassedActsFromTheFrameAfterItsNumber) {
 // between two rungs one frame apart, or left one frame by the events, is an
 // event written as rungs.
 constexpr Rung rungs_one_frame_apart[] = {{31, 'r'}, {30, 's'}, {5, 'w'}};
-static_assert(!fighter::no_one_frame_rung<Rung, Event>(rungs_one_frame_apart, {}));
-static_assert(fighter::no_one_frame_rung<Rung, Event>(rungs_in_order, {}));
+static_assert(!game::no_one_frame_rung<Rung, Event>(rungs_one_frame_apart, {}));
+static_assert(game::no_one_frame_rung<Rung, Event>(rungs_in_order, {}));
 constexpr Rung rungs_two_frames_apart[] = {{38, 'r'}, {36, 'w'}};
 constexpr Event event_in_between[] = {{37, 's'}};
-static_assert(!fighter::no_one_frame_rung<Rung, Event>(rungs_two_frames_apart, event_in_between));
+static_assert(!game::no_one_frame_rung<Rung, Event>(rungs_two_frames_apart, event_in_between));
 constexpr Event event_on_top[] = {{39, 's'}};
-static_assert(fighter::no_one_frame_rung<Rung, Event>(rungs_two_frames_apart, event_on_top));
+static_assert(game::no_one_frame_rung<Rung, Event>(rungs_two_frames_apart, event_on_top));
 
 TEST(Events, AnEventFiresOnItsOwnFrameAlone) {
   const struct {
@@ -86,9 +86,9 @@ TEST(Events, AnEventFiresOnItsOwnFrameAlone) {
 
 // A move with both kinds: the event of a frame takes it from the rung that
 // holds there; before the first of either, nothing acts.
-constexpr fighter::Rung<char> strike_rungs[] = {{90, 'f'}, {61, 'r'}, {31, 'w'}, {5, 'c'}};
-constexpr fighter::Event<char> strike_events[] = {{31, 's'}, {61, 'S'}};
-constexpr fighter::Timing<char> strike{strike_rungs, strike_events};
+constexpr game::Rung<char> strike_rungs[] = {{90, 'f'}, {61, 'r'}, {31, 'w'}, {5, 'c'}};
+constexpr game::Event<char> strike_events[] = {{31, 's'}, {61, 'S'}};
+constexpr game::Timing<char> strike{strike_rungs, strike_events};
 
 TEST(Timing, AnEventTakesItsFrameFromTheRungs) {
   const struct {
@@ -97,7 +97,7 @@ TEST(Timing, AnEventTakesItsFrameFromTheRungs) {
   } cases[] = {{5, '-'},  {6, 'c'},  {30, 'c'}, {31, 's'}, {32, 'w'},
                {60, 'w'}, {61, 'S'}, {62, 'r'}, {90, 'r'}, {91, 'f'}};
   for (const auto& c : cases) {
-    const char* step = fighter::step_at(strike, c.elapsed);
+    const char* step = game::step_at(strike, c.elapsed);
     EXPECT_EQ(step ? *step : '-', c.acts) << "frame " << c.elapsed;
   }
 }
@@ -110,8 +110,7 @@ TEST(RungsFromStart, SomeRungActsOnEveryFrame) {
     char acts;
   } cases[] = {{-3, 'a'}, {0, 'a'}, {10, 'a'}, {11, 'b'}, {41, 'c'}};
   for (const auto& c : cases)
-    EXPECT_EQ(fighter::rung_at<Rung>(rungs_in_order, c.elapsed).name, c.acts)
-        << "frame " << c.elapsed;
+    EXPECT_EQ(game::rung_at<Rung>(rungs_in_order, c.elapsed).name, c.acts) << "frame " << c.elapsed;
 }
 
 }  // namespace

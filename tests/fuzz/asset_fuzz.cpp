@@ -56,7 +56,9 @@ struct Recipe {
   // not damaged as the recipe says, and may be refused for another reason.
   std::optional<std::uint32_t> expected_crc;
   std::vector<std::string> steps;
-  bool refused = false;  // the reader must refuse the file (a regression may say so)
+  // What the reader must do with the file; a regression may say, a random
+  // case never does.
+  enum class Expect { either, read, refused } expect = Expect::either;
 };
 
 std::string hex(unsigned value, int digits = 1) {
@@ -78,7 +80,8 @@ std::uint32_t crc_of(const Bytes& bytes) {
 
 // "file PATH", then "expect-crc32 HEX" when the steps point into the shipped
 // file's bytes (checked before any step), then steps one to a line, and
-// "refused" when the file must not be read; numbers in C notation (0xAF);
+// "read" when the reader must accept the file, or "refused" when it must not
+// read it; numbers in C notation (0xAF);
 // "#" starts a comment line. Steps:
 //   set OFFSET BYTE      a byte changed
 //   cut SIZE             the file cut to that size
@@ -97,8 +100,10 @@ std::optional<Recipe> read_recipe(const std::string& file) {
       recipe.file = line.substr(5);
     } else if (line.starts_with("expect-crc32 ")) {
       recipe.expected_crc = std::uint32_t(std::stoul(line.substr(13), nullptr, 16));
+    } else if (line == "read") {
+      recipe.expect = Recipe::Expect::read;
     } else if (line == "refused") {
-      recipe.refused = true;
+      recipe.expect = Recipe::Expect::refused;
     } else {
       recipe.steps.push_back(line);
     }
@@ -427,8 +432,12 @@ bool play(const fs::path& root, const fs::path& work, const Recipe& recipe) {
   test_support::write_file(work / damaged, *bytes);
   bool read = false;
   if (!read_as_the_game_does(work, damaged, read)) return false;
-  if (recipe.refused && read) std::cerr << "asset-fuzz: read, where it must be refused\n";
-  return !(recipe.refused && read);
+  using Expect = Recipe::Expect;
+  if (recipe.expect == Expect::refused && read)
+    std::cerr << "asset-fuzz: read, where it must be refused\n";
+  if (recipe.expect == Expect::read && !read)
+    std::cerr << "asset-fuzz: refused, where it must be read\n";
+  return recipe.expect == Expect::either || read == (recipe.expect == Expect::read);
 }
 
 int usage() {

@@ -6,11 +6,8 @@
 // purpose re-records them all: scripts/record-golden.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -27,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "../command_output.h"
 #include "../test_files.h"
 #include "fighter/side.h"
 #include "frontend/program.h"
@@ -156,16 +154,10 @@ TEST(GoldenRunner, HashesPrintTheRecordedTrace) {
   const Recording& front_end = recordings[0];
   const std::string command =
       std::string(HEADLESS_RUNNER) + " --hashes " + file_of(front_end, ".script");
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_TRUE(pipe);
-  std::string output;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    output.append(buffer, n);
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  const test_support::CommandOutcome run = test_support::run_command(command);
+  ASSERT_EQ(run.status, 0) << run.output;
   expect_same_lines(front_end.name, lines_of(read_file(file_of(front_end, ".trace"))),
-                    lines_of(output));
+                    lines_of(run.output));
 }
 
 // The postures a fighter can take that no recorded frame can show, and why.

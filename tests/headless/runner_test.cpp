@@ -1,43 +1,26 @@
 // The headless runner as a person uses it: a script file in, a trace out.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "../command_output.h"
 #include "../scratch_folder.h"
 #include "../test_files.h"
 
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string output;  // standard output and standard error
-};
+using Outcome = test_support::CommandOutcome;
 
 // A runner that never ends is stopped, and fails the test, after a minute.
 const std::string runner = "timeout 60 " + std::string(HEADLESS_RUNNER);
-
-// Runs a shell command; its standard output is the outcome's.
-Outcome run_shell(const std::string& command) {
-  Outcome outcome;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return outcome;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    outcome.output.append(buffer, n);
-  const int raw = pclose(pipe);
-  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return outcome;
-}
 
 // Runs the runner with its standard error in the output; arguments may also
 // send its standard output elsewhere, and feed is a command whose output is
 // piped to its standard input.
 Outcome run_runner(const std::string& arguments, const std::string& feed = "") {
-  return run_shell((feed.empty() ? "" : feed + " | ") + runner + " 2>&1 " + arguments);
+  return test_support::run_command((feed.empty() ? "" : feed + " | ") + runner + " 2>&1 " +
+                                   arguments);
 }
 
 std::string script_file(const std::string& name, const std::string& text) {
@@ -118,8 +101,8 @@ TEST(HeadlessRunner, RefusesUnreadableEndlessOrUnwritableInputAndOutput) {
 TEST(HeadlessRunner, ReaderThatGoesAwayLosesTheTrace) {
   const std::string fight = script_file("fight.script", two_player_fight);
   const Outcome outcome =
-      run_shell("{ (" + runner + " --hashes " + fight +
-                " 2>&3; echo \"runner exit $?\" >&3) | head -1 >/dev/null; } 3>&1");
+      test_support::run_command("{ (" + runner + " --hashes " + fight +
+                                " 2>&3; echo \"runner exit $?\" >&3) | head -1 >/dev/null; } 3>&1");
   EXPECT_NE(outcome.output.find("headless-runner: cannot write the trace"), std::string::npos)
       << outcome.output;
   EXPECT_TRUE(outcome.output.ends_with("runner exit 1\n")) << outcome.output;

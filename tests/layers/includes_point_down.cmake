@@ -54,13 +54,19 @@ foreach(source IN LISTS sources)
     continue()
   endif()
   rank_of("${own}" own_rank)
-  file(STRINGS "${SOURCE_DIR}/src/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+  # Quoted includes, and includes in angle brackets, which find src/'s
+  # headers as well (src/ is on the include path).
+  file(STRINGS "${SOURCE_DIR}/src/${source}" includes
+       REGEX "^[ \t]*#[ \t]*include[ \t]*(\"[^\"]+\"|<[^>]+>)")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${line}")
+    string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]+)[\">].*$" "\\1" header "${line}")
     if(NOT header MATCHES "/")
-      continue()  # a header beside the file, or one made by the build
+      continue()  # a header beside the file, one made by the build, or the system's
     endif()
     folder_of("${header}" theirs)
+    if(theirs STREQUAL "" AND line MATCHES "<")
+      continue()  # another library's header (<stb/stb_vorbis.h>)
+    endif()
     if(theirs STREQUAL own)
       continue()
     endif()

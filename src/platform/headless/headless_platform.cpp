@@ -12,12 +12,6 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string or_dash(const std::string& text) { return text.empty() ? "-" : text; }
-
-}  // namespace
-
 HeadlessPlatform::HeadlessPlatform(std::string asset_root, Script script)
     : Platform(asset_root), asset_root_(std::move(asset_root)) {
   // The run ends at the script's first end line, or tail_ms after its last
@@ -204,7 +198,7 @@ void HeadlessPlatform::sound_stop(SoundHandle sound) {
 }
 
 void HeadlessPlatform::log_sound(const std::string& verb, const std::string& path) {
-  const std::string line = verb + " " + or_dash(path);
+  const std::string line = verb + " " + std::string(trace_text(path));
   if (keeping_.sound_log) sound_log_.push_back(line);
   trace(line);
 }
@@ -224,7 +218,8 @@ std::string HeadlessPlatform::asset_relative(const std::string& file) const {
 bool HeadlessPlatform::ask_continue(int code, const std::string& text, int line) {
   const bool yes = next_box_answer_ < box_answers_.size() ? box_answers_[next_box_answer_++] : true;
   if (keeping_.error_boxes) error_boxes_.push_back({code, text, line, yes});
-  trace("error " + std::to_string(code) + " " + or_dash(text) + " line " + std::to_string(line));
+  trace("error " + std::to_string(code) + " " + std::string(trace_text(text)) + " line " +
+        std::to_string(line));
   return yes;
 }
 
