@@ -151,6 +151,33 @@ TEST_P(Stage, TreeStripMatchesThePictureAtBothEdges) {
     }
 }
 
+// Drawn in front, the strip hides a fighter across all its columns, so what
+// hides must be drawn there: its outer column, at x 32 and mirrored at x 288,
+// is the edge of the trunk, pillar or wall, not the ground or sky beyond
+// carried on and cut off by a straight line where no edge shows. So, down
+// the band, that column differs from the picture's next two columns beyond
+// it in four rows of five at least (an outline may meet another one there).
+TEST_P(Stage, TreeStripEndsAtAnEdgeOfItsOwn) {
+  const DecodedPicture stage = stage_file(GetParam()),
+                       tree = picture(assets::stage_trees(GetParam()));
+  expect_strip_shape(tree, 33, stage);
+  if (testing::Test::HasFatalFailure()) return;
+  struct Side {
+    const char* name;
+    int beyond, outward;  // the first column beyond the strip, and the way on
+  };
+  for (const Side side : {Side{"left", 33, 1}, Side{"right", 287, -1}}) {
+    int carried_on = 0;
+    for (int y = 0; y < 80; ++y) {
+      const int edge = index_at(tree, 32, y);
+      carried_on += edge == index_at(stage, side.beyond, 96 + y) ||
+                    edge == index_at(stage, side.beyond + side.outward, 96 + y);
+    }
+    EXPECT_LE(carried_on, 80 / 5) << side.name
+                                  << " edge: rows where the scenery runs on into the strip";
+  }
+}
+
 // Drawn at (142, 192) on the bottom row, over the stage.
 TEST(OnePlayerPanel, FitsTheBottomRow) {
   const DecodedPicture panel = picture(assets::one_player_plaque);

@@ -96,10 +96,10 @@ void score_plaque(IndexedImage& stage) {
 
 // The foreground tree goes in front at the left edge and, mirrored, at the
 // right; the strip keeps the band of the left one, opaque over all its 33
-// columns, the tree and the scenery beside it: columns 0-31 are repainted by
+// columns, which the tree fills down the band: columns 0-31 are repainted by
 // nothing else, and a figure that has left the fight waits behind the strip
 // (the winner walked off to the left, the body dragged off to the right), so
-// none of it may show through.
+// none of it may show through, and what hides it is the tree itself.
 IndexedImage compose_trees(IndexedImage& stage, const Scenery& scenery) {
   IndexedImage layer(tree_layer_width, stage.height, stage.palette, f::key_red);
   scenery.tree(layer);

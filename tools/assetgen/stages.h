@@ -14,6 +14,7 @@ namespace assetgen::stage {
 
 // The fight screen's fixed places, in pixels. The fighters' band and the
 // floor strip's left edge are the game's own.
+using game::band_bottom;
 using game::band_height;
 using game::band_top;
 using game::floor_left;

@@ -55,6 +55,23 @@ void keep_band_narrow(IndexedImage& layer) {
   fill_rect(layer, strip_width, band_top, layer.width, band_height, f::key_red);
 }
 
+// The strip hides a fighter at the arena's edge over all its columns, so
+// down the band the thing in front fills them all: its outline stands on the
+// strip's outer column, and a fighter walks in from behind that edge.
+inline constexpr int outer_column = strip_width - 1;
+
+// A trunk's right-hand outline: tapering from `top_edge` at the picture's
+// top (`wobble` swaying it there), it reaches the outer column at the band,
+// stands straight down it and spreads into roots on the ground below it.
+int trunk_edge(int y, int top_edge, double wobble) {
+  if (y < band_top) {
+    const double up = double(band_top - y) / band_top;  // 1 at the top, 0 at the band
+    return std::min(outer_column, outer_column - int((outer_column - top_edge) * up * up + wobble * up));
+  }
+  const int below = y - band_bottom;
+  return outer_column + std::max(0, below) * std::max(0, below) / 30;
+}
+
 // A leafy clump: overlapping blobs in `dark`, lit in `lit` at their tops.
 void foliage(IndexedImage& image, int cx, int cy, int rx, int ry, int dark, int lit, int seed) {
   for (int i = 0; i < 14; ++i) {
@@ -184,10 +201,8 @@ void plaine_backdrop(IndexedImage& s) {
 }
 
 void plaine_tree(IndexedImage& layer) {
-  trunk(layer, [](int y) {
-    const int flare = y > 150 ? (y - 150) / 3 : 0;
-    return std::min(21 + int(3 * std::sin(y / 11.0)) + flare, 31);
-  }, f::leather, f::black, deep, 11);
+  auto edge = [](int y) { return trunk_edge(y, 21, 3 * std::sin(y / 11.0)); };
+  trunk(layer, edge, f::leather, f::black, deep, 11);
   // two bare limbs reaching in over the plain
   thick_line(layer, 18, 52, 48, 20, 4, f::leather);
   thick_line(layer, 40, 28, 60, 22, 2, f::leather);
@@ -195,12 +210,14 @@ void plaine_tree(IndexedImage& layer) {
   thick_line(layer, 34, 72, 40, 56, 2, f::leather);
   line(layer, 18, 55, 48, 23, f::black);
   line(layer, 16, 83, 44, 69, f::black);
-  for (int i = 0; i < 4; ++i) {  // boulders at its foot
-    const int cx = 6 + i * 8, cy = 166 + (i % 2) * 5;
-    fill_ellipse(layer, cx, cy, 8, 7, f::black);
-    fill_ellipse(layer, cx, cy, 7, 6, deep);
-    fill_ellipse(layer, cx - 1, cy - 1, 5, 4, f::patch);
-    fill_ellipse(layer, cx - 3, cy - 3, 2, 1, middle);
+  // Boulders at its foot: in the band within the trunk's width, out on the
+  // ground among the roots below it.
+  for (const auto& [cx, cy, r] : {std::tuple{24, 171, 4}, std::tuple{12, 178, 9}, std::tuple{3, 191, 6},
+                                  std::tuple{28, 187, 7}, std::tuple{41, 194, 5}, std::tuple{52, 198, 4}}) {
+    fill_ellipse(layer, cx, cy, r + 1, r, f::black);
+    fill_ellipse(layer, cx, cy, r, r - 1, deep);
+    fill_ellipse(layer, cx - 1, cy - 1, r - 2, r - 3, f::patch);
+    fill_ellipse(layer, cx - r / 2, cy - r / 2, 2, 1, middle);
   }
   keep_band_narrow(layer);
 }
@@ -286,13 +303,13 @@ void foret_backdrop(IndexedImage& s) {
 }
 
 void foret_tree(IndexedImage& layer) {
-  trunk(layer, [](int y) {
-    const int flare = y > 156 ? (y - 156) / 2 : 0;
-    return std::min(24 + int(2 * std::sin(y / 14.0)) + flare, 31);
-  }, f::leather, f::black, middle, 32);
+  auto edge = [](int y) { return trunk_edge(y, 24, 2 * std::sin(y / 14.0)); };
+  trunk(layer, edge, f::leather, f::black, middle, 32);
   foliage(layer, 26, 14, 28, 12, deep, middle, 33);
   foliage(layer, 44, 40, 14, 8, deep, middle, 34);
-  for (int x = 2; x < 34; x += 10) foliage(layer, x, 174, 6, 3, deep, middle, x + 35);  // ferns
+  // Ferns among the roots, on the ground under the band: standing in it they
+  // would be cut off along the strip's edge.
+  for (int x = 4; x < 44; x += 12) foliage(layer, x, 190, 6, 3, deep, middle, x + 35);
   keep_band_narrow(layer);
 }
 
@@ -468,12 +485,20 @@ void trone_backdrop(IndexedImage& s) {
   }
 }
 
+// The pillar at the hall's end, and in front of it a hanging drawn back from
+// the corner in a swag, falling to the floor over the strip's outer columns:
+// its gold-trimmed hem is the edge a fighter passes behind.
 void trone_tree(IndexedImage& layer) {
   pillar(layer, 0, 26, 0, 200);
-  fill_polygon(layer, {{26, 20}, {60, 20}, {30, 60}, {30, 168}, {22, 170}, {22, 40}}, deep);
+  constexpr int hem = outer_column, fall = 56;  // where the swag reaches the hem
+  fill_polygon(layer, {{26, 20}, {60, 20}, {hem + 1, fall}, {hem + 1, 200}, {22, 200}, {22, 40}}, deep);
+  for (int x : {25, 28}) line(layer, x, 48, x, 199, f::patch);  // its folds
   line(layer, 26, 20, 60, 20, f::gold);
-  line(layer, 60, 20, 30, 60, f::gold);
-  fill_rect(layer, 22, 168, 9, 3, f::gold);
+  line(layer, 61, 20, hem + 1, fall - 1, f::black);
+  line(layer, 60, 20, hem, fall, f::gold);
+  line(layer, hem, fall, hem, 199, f::gold);
+  line(layer, hem - 1, fall, hem - 1, 199, f::black);
+  fill_rect(layer, 22, 168, hem - 22, 3, f::gold);  // the cord that gathers it
   keep_band_narrow(layer);
 }
 
@@ -565,14 +590,14 @@ void arene_backdrop(IndexedImage& s) {
 }
 
 void arene_tree(IndexedImage& layer) {
-  for (int y = 0; y < 200; ++y)  // the end of the stand: a sandstone tower
-    for (int x = 0; x < 28; ++x) {
-      int colour = x < 4 ? light : x > 24 ? f::black : middle;
+  for (int y = 0; y < 200; ++y)  // the end of the stand: a sandstone tower, in shade on its inner side
+    for (int x = 0; x <= outer_column; ++x) {
+      int colour = x < 4 ? light : x > outer_column - 3 ? f::black : middle;
       if (y % 12 == 11 || (x + (y / 12) % 2 * 12) % 24 == 12) colour = deep;
       layer.at(x, y) = std::uint8_t(colour);
     }
-  for (int x = 0; x < 32; x += 8) fill_rect(layer, x, 0, 5, 6, middle);  // battlements
-  fill_rect(layer, 0, 6, 32, 3, deep);
+  for (int x = 0; x < strip_width; x += 8) fill_rect(layer, x, 0, 5, 6, middle);  // battlements
+  fill_rect(layer, 0, 6, strip_width, 3, deep);
   line(layer, 22, 0, 22, 24, f::leather);  // a pennant over the stand
   fill_polygon(layer, {{23, 1}, {40, 5}, {34, 8}, {40, 12}, {23, 14}}, f::gold);
   keep_band_narrow(layer);
