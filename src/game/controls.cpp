@@ -33,8 +33,8 @@ constexpr KeyCode left_arrow = 256 * 75;
 constexpr KeyCode right_arrow = 256 * 77;
 constexpr KeyCode right_shift = 100303;
 
-// Letters count only as the lower-case letter they type: with Shift or Caps
-// Lock they do nothing.
+// A's letters count by the key, with or without Shift or Caps Lock: the two
+// players share one keyboard, and B's attack is a Shift key.
 constexpr ControlMap keys_a{'i', 'k', 'j', 'l', ' ', first_pad};
 constexpr ControlMap keys_b{up_arrow, down_arrow, left_arrow, right_arrow, right_shift, second_pad};
 constexpr KeyCode version_key = 'v';

@@ -2,8 +2,10 @@
 // held-key set and the typed-key buffer.
 //
 // Key codes, as the game tests them with key_held:
-// - a key that types a character: that character as typed when the key went
-//   down (Shift and Caps Lock included), kept until that key is released;
+// - a letter key: the lower-case letter it types on the layout, whatever
+//   Shift and Caps Lock make it type;
+// - any other key that types a character: that character as typed when the
+//   key went down (Shift included), kept until that key is released;
 // - a key without a character: 256 x its PC scan code; it types the
 //   character 0 followed by the scan code's character;
 // - modifier and lock keys: 100000 + their key number; they type nothing;
@@ -104,6 +106,8 @@ bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 
 int flip_case(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c - 'A' + 'a'; }
 
+int lower_case(int c) { return (c >= 'A' && c <= 'Z') ? flip_case(c) : c; }
+
 // What Shift makes of an unshifted character: the US layout's pairs, for
 // whichever key types that character.
 int shift_of(int plain) {
@@ -113,20 +117,36 @@ int shift_of(int plain) {
   return plain;
 }
 
+bool own_layout(int layout_char) { return layout_char >= 0 && layout_char <= 255; }
+
+// What the key types on the layout without Shift or Caps Lock.
+int plain_character(const KeyInfo& key, int layout_char) {
+  return own_layout(layout_char) ? layout_char : key.plain;
+}
+
 int typed_character(const KeyInfo& key, int layout_char, bool shift, bool caps) {
-  const bool own_layout = layout_char >= 0 && layout_char <= 255;
-  const int plain = own_layout ? layout_char : key.plain;
+  const int plain = plain_character(key, layout_char);
   if (is_letter(plain)) {
     const bool upper = shift != caps;  // Shift undoes Caps Lock
     const bool is_upper = plain >= 'A' && plain <= 'Z';
     return upper == is_upper ? plain : flip_case(plain);
   }
   if (!shift) return plain;
-  if (!own_layout) return key.shifted;
+  if (!own_layout(layout_char)) return key.shifted;
   // Layouts whose digit row types other characters put the digits on Shift.
   const bool digit_row = key.plain >= '0' && key.plain <= '9';
   if (digit_row && plain != key.plain) return key.plain;
   return shift_of(plain);
+}
+
+// Two players share one keyboard, and B attacks on right Shift: were a
+// letter the character it typed, A's letters would stop counting whenever B
+// attacks, and all of them under Caps Lock. So a letter key counts as the
+// key it is. Every other character key counts as what it typed: a top-row
+// key is a digit for the menus only where it types one.
+int character_key_code(const KeyInfo& key, int layout_char, int typed) {
+  const int plain = plain_character(key, layout_char);
+  return is_letter(plain) ? lower_case(plain) : typed;
 }
 
 std::string scan_text(int scan) { return std::string{char(0), char(scan)}; }
@@ -143,7 +163,7 @@ Press press_of(const KeyInfo& key, int layout_char, bool shift, bool caps, bool 
   switch (key.kind) {
     case Kind::character: {
       const int c = typed_character(key, layout_char, shift, caps);
-      return {c, 0, std::string(1, char(c))};
+      return {character_key_code(key, layout_char, c), 0, std::string(1, char(c))};
     }
     case Kind::scan:
       return {256 * key.number, 0, scan_text(key.number)};

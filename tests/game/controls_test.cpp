@@ -1,6 +1,7 @@
 // The fight controls read from real key and gamepad events on the headless
-// platform: directions, cancelling inputs, the letters' Shift and Caps Lock
-// rule, the gamepads' thresholds and fighter B's keys.
+// platform: directions, cancelling inputs, A's letters under Shift and Caps
+// Lock, the gamepads' thresholds and fighter B's keys; and A's walk while the
+// other keys of the shared keyboard are held.
 #include "game/controls.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
+#include "scenario.h"
 
 namespace {
 
@@ -96,36 +98,61 @@ TEST(Controls, GamepadButtonsAttack) {
   EXPECT_TRUE(world.b.attack_held);
 }
 
-// Fighter A's letters count only as the lower-case letter they type: Caps
-// Lock turns them off (Space still attacks), and a letter pressed while a
-// Shift key is down -- B's attack key among them -- counts only once it has
-// been pressed again without Shift.
-TEST(Controls, CapsLockAndShiftSilenceAsLetters) {
-  Script script;
-  script.at(10).tap(Key::capslock).at(100).down(Key::l).down(Key::v).down(Key::space)
-      .at(200).tap(Key::capslock).at(300)
-      .up(Key::l).down(Key::rshift).down(Key::l).at(400).up(Key::rshift)
-      .at(500).up(Key::l).at(510).down(Key::l);
-  platform::HeadlessPlatform p("", script);
-  struct Moment {
-    std::uint64_t at;
-    StickDirection direction;
-    bool attack, version;
-  } moments[] = {
-      {150, D::neutre, true, false},  // Caps Lock on
-      {250, D::neutre, true, false},  // still the upper-case letters, though Caps Lock is off
-      {350, D::neutre, true, false},  // typed with B's Shift held
-      {450, D::neutre, true, false},  // Shift let go, the letter still held
-      {520, D::droite, true, false},  // pressed again on its own
-  };
-  game::World world;
-  for (const Moment& m : moments) {
-    SCOPED_TRACE(m.at);
-    p.advance(m.at - p.clock_ms());
+// Two players share one keyboard: keys that change what A's letters type,
+// held before A presses them.
+const struct OtherKeys {
+  const char* what;
+  std::vector<Key> keys;
+} other_keys[] = {
+    {"B holds right Shift", {Key::rshift}},
+    {"left Shift held", {Key::lshift}},
+    {"Caps Lock on", {Key::capslock}},
+    {"Caps Lock on and Shift held", {Key::capslock, Key::rshift}},
+};
+
+// Whatever Shift or Caps Lock make A's letter keys type -- B's attack on
+// right Shift included -- they count as the keys they are.
+TEST(Controls, AsLettersCountWhateverShiftOrCapsLock) {
+  for (const OtherKeys& c : other_keys) {
+    SCOPED_TRACE(c.what);
+    Script script;
+    script.at(10);
+    for (Key key : c.keys) script.down(key);
+    script.at(20).down(Key::i).down(Key::l).down(Key::v).down(Key::space);
+    platform::HeadlessPlatform p("", script);
+    p.advance(30);
+    game::World world;
     game::read_controls_a(world, p);
-    EXPECT_EQ(world.a.direction, m.direction);
-    EXPECT_EQ(world.a.attack_held, m.attack);
-    EXPECT_EQ(world.round.show_version, m.version);
+    EXPECT_EQ(world.a.direction, D::hautD);
+    EXPECT_TRUE(world.a.attack_held);
+    EXPECT_TRUE(world.round.show_version);
+  }
+}
+
+// In a two-player round, with each of those keys, A walks back step for step
+// as it does alone.
+TEST(SharedKeyboard, AWalksBackAsFarWhateverTheOtherKeysDo) {
+  using scenario::ms_of_clock;
+  const auto walk_back = [&](const std::vector<Key>& other) {
+    Script script = scenario::to_two_player_fight();
+    script.at(ms_of_clock(250));
+    for (Key key : other) script.down(key);
+    script.at(ms_of_clock(280)).down(Key::j).at(ms_of_clock(480)).end();
+    const scenario::Played played = scenario::play(script);
+    std::vector<int> columns;
+    for (game::Clock clock = 260; clock <= 470; ++clock)
+      columns.push_back(played.at_clock(clock).a.column);
+    return columns;
+  };
+  const auto walked = [](const std::vector<int>& columns) {
+    return columns.front() - columns.back();
+  };
+  const std::vector<int> alone = walk_back({});
+  ASSERT_GT(walked(alone), 3) << "A walks back several columns alone";
+  for (const OtherKeys& c : other_keys) {
+    const std::vector<int> columns = walk_back(c.keys);
+    EXPECT_EQ(columns, alone) << c.what << ": " << walked(columns) << " columns back, alone "
+                              << walked(alone);
   }
 }
 

@@ -16,10 +16,6 @@ using game::SpriteFrame;
 using game::StickDirection;
 using game::World;
 
-// A two-player round on the first stage begins at about 690 ms: the frame
-// with clock c at about this many milliseconds.
-constexpr std::uint64_t ms_of_clock(Clock clock) { return 670 + 10 * clock; }
-
 Script two_player_fight_from_700ms() {
   Script script = to_main_menu();
   script.tap(Key::digit2).at(700).tap(Key::digit1);

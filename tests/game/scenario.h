@@ -3,6 +3,7 @@
 // of every fight frame, the presented frames, the sounds and the error boxes.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -58,5 +59,9 @@ Script to_main_menu();
 
 // Then "2 players" and a stage: the fight starts at about 900 ms.
 Script to_two_player_fight(Key stage = Key::digit1);
+
+// A two-player round begun so begins at about 690 ms: the frame with clock c
+// at about this many milliseconds.
+constexpr std::uint64_t ms_of_clock(game::Clock clock) { return 670 + 10 * clock; }
 
 }  // namespace scenario

@@ -78,16 +78,17 @@ TEST(HeadlessInput, RepeatsComeDuringOneLongSleep) {
 }
 
 TEST(HeadlessInput, CapsLockTogglesAsItGoesDown) {
-  // A letter typed with Caps Lock on is upper case and is not the game's 'a'.
+  // With Caps Lock on the a key types "A" (and still counts as the key).
   HeadlessPlatform p(".", Script()
                               .at(10).tap(Key::capslock)
                               .at(100).down(Key::a).at(150).up(Key::a)
                               .at(200).tap(Key::capslock)
                               .at(300).down(Key::a));
   p.advance(120);
-  EXPECT_FALSE(p.key_held(code_a));
-  p.advance(200);
   EXPECT_TRUE(p.key_held(code_a));
+  EXPECT_EQ(p.next_typed_key(), "A");
+  p.advance(200);
+  EXPECT_EQ(p.next_typed_key(), "a");
 }
 
 TEST(HeadlessInput, GamepadsAreTheScriptsWithTheStateSoFar) {

@@ -37,8 +37,8 @@ struct KeyCase {
 TEST_F(Keys, EachKeyCountsAsItsCodeAndItsTwin) {
   const KeyCase cases[] = {
       {"letter", Key::i, false, false, false, 105, 0, "i"},
-      {"letter with Shift", Key::i, true, false, false, 73, 0, "I"},
-      {"letter with Caps Lock", Key::i, false, true, false, 73, 0, "I"},
+      {"letter with Shift", Key::i, true, false, false, 105, 0, "I"},
+      {"letter with Caps Lock", Key::i, false, true, false, 105, 0, "I"},
       {"letter with both", Key::i, true, true, false, 105, 0, "i"},
       {"digit with Caps Lock", Key::digit1, false, true, false, 49, 0, "1"},
       {"digit with Shift", Key::digit1, true, false, false, 33, 0, "!"},
@@ -67,9 +67,6 @@ TEST_F(Keys, EachKeyCountsAsItsCodeAndItsTwin) {
     if (c.twin) {
       EXPECT_TRUE(p.key_held(c.twin)) << c.name;
     }
-    if (c.code != 105 && c.key == Key::i) {
-      EXPECT_FALSE(p.key_held(105)) << c.name;
-    }
     EXPECT_EQ(typed(), c.typed.empty() ? std::vector<std::string>{} : std::vector{c.typed})
         << c.name;
     input().key_up(c.key);
@@ -83,13 +80,13 @@ TEST_F(Keys, EachKeyCountsAsItsCodeAndItsTwin) {
 
 TEST_F(Keys, ACharacterKeyKeepsTheCodeItTypedUntilReleased) {
   press(Key::rshift);
-  press(Key::i);
+  press(Key::digit1);
   input().key_up(Key::rshift);
-  EXPECT_FALSE(p.key_held(105)) << "typed as I while Shift was down";
-  EXPECT_TRUE(p.key_held(73));
-  input().key_up(Key::i);
-  press(Key::i);
-  EXPECT_TRUE(p.key_held(105));
+  EXPECT_FALSE(p.key_held('1')) << "typed as ! while Shift was down";
+  EXPECT_TRUE(p.key_held('!'));
+  input().key_up(Key::digit1);
+  press(Key::digit1);
+  EXPECT_TRUE(p.key_held('1'));
 }
 
 TEST_F(Keys, AWindowsLayoutCharacterReplacesTheUsOne) {
@@ -100,7 +97,8 @@ TEST_F(Keys, AWindowsLayoutCharacterReplacesTheUsOne) {
   EXPECT_FALSE(p.key_held('1')) << "this layout's top row needs Shift for digits";
   press(Key::rshift);
   press(Key::w, 'z');
-  EXPECT_TRUE(p.key_held('Z'));
+  EXPECT_TRUE(p.key_held('z')) << "a letter counts as its key, with Shift too";
+  EXPECT_EQ(typed().back(), "Z");
   press(Key::digit2, 0xE9);  // é
   EXPECT_TRUE(p.key_held('2'));
 }

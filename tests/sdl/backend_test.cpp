@@ -79,13 +79,19 @@ TEST_F(SdlBackend, KeysBecomeTheGamesKeyCodes) {
     const char* name;
     std::vector<Press> presses;  // held together, released in reverse
     std::vector<int> held, not_held;
+    std::vector<std::string> typed = {};  // checked where given
   } cases[] = {
       {"a letter", {{SDL_SCANCODE_A, 'a', KMOD_NONE}}, {97}, {65}},
-      {"Shift + a letter types the capital",
+      {"Shift + a letter types the capital and counts as the key",
        {{SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT}, {SDL_SCANCODE_A, 'a', KMOD_LSHIFT}},
-       {65, 100304},
-       {97}},
-      {"Caps Lock from the event's lock state", {{SDL_SCANCODE_K, 'k', KMOD_CAPS}}, {75}, {107}},
+       {97, 100304},
+       {65},
+       {"A"}},
+      {"Caps Lock from the event's lock state",
+       {{SDL_SCANCODE_K, 'k', KMOD_CAPS}},
+       {107},
+       {75},
+       {"K"}},
       {"an arrow", {{SDL_SCANCODE_UP, SDLK_UP, KMOD_NONE}}, {18432}, {}},
       {"right Shift", {{SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, KMOD_RSHIFT}}, {100303}, {100304}},
       {"keypad 8, Num Lock off: the Up arrow's twin",
@@ -103,10 +109,14 @@ TEST_F(SdlBackend, KeysBecomeTheGamesKeyCodes) {
   };
   const int status = platform.run([&](Platform& p) {
     for (const auto& c : cases) {
+      drain_typed(p);
       for (const Press& press : c.presses) push_key(true, press.scancode, press.sym, press.mod);
       EXPECT_TRUE(eventually([&] { return p.key_held(c.held.front()); })) << c.name;
       for (int code : c.held) EXPECT_TRUE(p.key_held(code)) << c.name << ": " << code;
       for (int code : c.not_held) EXPECT_FALSE(p.key_held(code)) << c.name << ": " << code;
+      if (!c.typed.empty()) {
+        EXPECT_EQ(drain_typed(p), c.typed) << c.name;
+      }
       for (auto press = c.presses.rbegin(); press != c.presses.rend(); ++press)
         push_key(false, press->scancode, press->sym, press->mod);
       EXPECT_TRUE(eventually([&] { return !p.key_held(c.held.front()); })) << c.name;
