@@ -208,35 +208,23 @@ TEST(FighterPictures, StrikeFramesReachTheCellTheBlowIsJudgedIn) {
 }
 
 // A figure that reaches its picture's edge is cut flat there on the screen:
-// a raised blade ends in a stub, a boot or a hand in a straight line. These
-// pictures reach out toward the edges named (the back is the picture's left
-// column, the front its right) and must stay inside them; the bottom row is
-// the ground.
-TEST(FighterPictures, ReachingFiguresStayInsideTheirBoxes) {
-  enum Edge { top = 1, back = 2, front = 4 };
-  struct Reach {
-    const char* picture;
-    int edges;
-  };
-  const Reach reaches[] = {
-      {pic::saut2, top},           {pic::pied1, top},           {pic::tete1, back},
-      {pic::tete2, back},          {pic::tombe1, back | front}, {pic::tombe2, back | front},
-      {pic::mort3, back | front},  {pic::decap3, back | front}, {pic::mort4, back},
-      {pic::decap4, back},         {pic::attente2, front},      {pic::attente3, front},
-      {pic::toile2, back | front}, {pic::toile3, back},         {pic::cou3, back},
-      {pic::devant3, back},        {pic::toile4, back},
-  };
-  for (const char* folder : {assets::fighter_a_folder, assets::fighter_b_folder})
-    for (const Reach& reach : reaches) {
-      const DecodedPicture file = picture(std::string(folder) + reach.picture);
-      for (int y = 0; y < file.height; ++y)
-        for (int x = 0; x < file.width; ++x) {
-          const bool on_edge = (reach.edges & top && y == 0) || (reach.edges & back && x == 0) ||
-                               (reach.edges & front && x == file.width - 1);
-          ASSERT_FALSE(on_edge && !(colour_at(file, x, y) == key_red))
-              << folder << reach.picture << " is cut at " << x << "," << y;
-        }
-    }
+// a raised blade ends in a stub, a boot or a hand in a straight line. So no
+// fighter picture touches its top row, its back (left) column or its front
+// (right) column, but for the two blows whose point is the body itself: the
+// kick's foot and the head butt's head reach the front edge. The bottom row
+// is the ground.
+TEST(FighterPictures, StayInsideTheirBoxes) {
+  const std::set<std::string> reaching_the_front = {pic::pied2, pic::tete2};
+  for (const std::string& path : fighter_paths()) {
+    const DecodedPicture file = picture(path);
+    const bool front_free = !reaching_the_front.count(path.substr(path.rfind('/') + 1));
+    for (int y = 0; y < file.height; ++y)
+      for (int x = 0; x < file.width; ++x) {
+        const bool on_edge = y == 0 || x == 0 || (front_free && x == file.width - 1);
+        ASSERT_FALSE(on_edge && !(colour_at(file, x, y) == key_red))
+            << path << " is cut at " << x << "," << y;
+      }
+  }
 }
 
 // While the warrior turns round, seen from the front or three quarters on,

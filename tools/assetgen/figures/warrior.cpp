@@ -72,23 +72,24 @@ std::vector<FighterPicture> make_pictures() {
       // with the blade kept in guard.
       {pic::saut1, 48, {.x = 20, .y = 59, .spine = 158, .head = 165, .right_upper = -30, .right_fore = 40,
                          .left_upper = -40, .left_fore = -10, .right_thigh = 75, .right_shin = -25,
-                         .left_thigh = 45, .left_shin = -35, .sword = 120, .hold = one_hand}},
+                         .left_thigh = 45, .left_shin = -35, .sword = 120, .sword_yaw = 0.5, .hold = one_hand}},
       {pic::saut2, 48, guard({.x = 20, .y = 43, .spine = 168, .right_thigh = 105, .right_shin = 5,
                                .left_thigh = 85, .left_shin = -15, .left_foot = 70})},
       // Crouching: on one knee going down (and the first of dying), then low
       // with the blade held back for the leg chop's swing.
-      {pic::assis1, 40, {.x = 20, .y = 61, .spine = 168, .head = 172, .right_thigh = 75, .right_shin = -5,
+      {pic::assis1, 40, {.x = 18, .y = 61, .spine = 168, .head = 172, .right_thigh = 75, .right_shin = -5,
                           .left_thigh = 8, .left_shin = -80, .left_foot = 0}},
       {pic::assis2, 40, {.x = 17, .y = 64, .spine = 160, .head = 168, .right_upper = 10, .right_fore = -60,
-                          .left_upper = 30, .left_fore = 70, .right_thigh = 85, .right_shin = -15,
-                          .left_thigh = 25, .left_shin = -80, .left_foot = 0, .sword = -100, .hold = one_hand}},
+                          .left_upper = 20, .left_fore = 60, .right_thigh = 85, .right_shin = -15,
+                          .left_thigh = 25, .left_shin = -80, .left_foot = 0, .sword = -100, .sword_yaw = 0.6,
+                          .hold = one_hand}},
       // The leg chop, crouched: blade raised behind, then swept out low.
       {pic::genou1, 40, {.x = 17, .y = 64, .spine = 165, .head = 170, .right_upper = 190, .right_fore = 230,
-                          .left_upper = 40, .left_fore = 80, .right_thigh = 85, .right_shin = -15,
-                          .left_thigh = 25, .left_shin = -80, .left_foot = 0, .sword = 240, .hold = one_hand}},
+                          .left_upper = 25, .left_fore = 70, .right_thigh = 85, .right_shin = -15,
+                          .left_thigh = 25, .left_shin = -80, .left_foot = 0, .sword = 205, .hold = one_hand}},
       {pic::genou3, 64, {.x = 12, .y = 64, .spine = 150, .head = 155, .right_upper = 46, .right_fore = 59,
                           .left_upper = -40, .left_fore = -60, .right_thigh = 95, .right_shin = -5,
-                          .left_thigh = 20, .left_shin = -85, .left_foot = 0, .sword = 85, .hold = one_hand}},
+                          .left_thigh = 25, .left_shin = -85, .left_foot = 0, .sword = 85, .hold = one_hand}},
       // Rolls: the curled ball at four turns. The game shows the first two
       // mirrored too, as the turns the other way round the circle.
       {pic::roulade1, 40, {}, 45},
@@ -110,15 +111,15 @@ std::vector<FighterPicture> make_pictures() {
                         .left_upper = -20, .left_fore = -50, .right_thigh = 55, .right_shin = 5,
                         .left_thigh = -25, .left_shin = -10, .sword = 95, .hold = one_hand}},
       // The body chop: raised over the back shoulder, swung, cut at the body.
-      {pic::devant1, 40, {.spine = 178, .head = 178, .right_upper = 200, .right_fore = 250, .left_upper = 30,
-                           .left_fore = 90, .sword = 220, .hold = one_hand}},
-      {pic::devant2, 40, {.spine = 170, .right_upper = 20, .right_fore = 40, .left_upper = 20, .left_fore = 80,
+      {pic::devant1, 40, {.spine = 178, .head = 178, .right_upper = 300, .right_fore = 230, .left_upper = 30,
+                           .left_fore = 70, .sword = 190, .hold = one_hand}},
+      {pic::devant2, 40, {.x = 20, .spine = 170, .right_upper = 20, .right_fore = 40, .left_upper = 20, .left_fore = 80,
                            .sword = -80, .hold = one_hand}},
       {pic::devant3, 64, {.x = 12, .y = 52, .spine = 168, .head = 168, .right_upper = 29, .right_fore = 96,
                            .left_upper = -20, .left_fore = -40, .right_thigh = 45, .right_shin = 0,
                            .left_thigh = -22, .left_shin = -8, .sword = 78, .hold = one_hand}},
       // The overhead chop: raised high behind, over the head, down in front.
-      {pic::front1, 48, {.spine = 180, .head = 178, .right_upper = 185, .right_fore = 215, .sword = 250}},
+      {pic::front1, 48, {.spine = 180, .head = 178, .right_upper = 185, .right_fore = 215, .sword = 250, .sword_yaw = 0.7}},
       {pic::front2, 48, {.spine = 176, .head = 176, .right_upper = 165, .right_fore = 175, .sword = -95}},
       {pic::front3, 64, {.x = 16, .y = 52, .spine = 172, .head = 170, .right_upper = 110, .right_fore = 113,
                           .right_thigh = 45, .right_shin = 0, .left_thigh = -25, .left_shin = -20, .sword = 100}},
@@ -135,9 +136,9 @@ std::vector<FighterPicture> make_pictures() {
       // The kick: knee drawn up in guard, then the leg driven out at the legs.
       {pic::pied1, 48, guard({.x = 21, .spine = 186, .head = 178, .right_thigh = 100, .right_shin = 10,
                                .left_thigh = -3, .left_shin = 0})},
-      {pic::pied2, 48, {.x = 16, .y = 52, .spine = 200, .head = 185, .right_upper = 160, .right_fore = 190,
+      {pic::pied2, 48, {.x = 16, .y = 52, .spine = 200, .head = 185, .right_upper = 140, .right_fore = 170,
                          .left_upper = 80, .left_fore = 100, .right_thigh = 75, .right_shin = 80, .right_foot = 100,
-                         .left_thigh = -8, .left_shin = 0, .sword = 230, .hold = one_hand}},
+                         .left_thigh = -8, .left_shin = 0, .sword = 235, .sword_yaw = 0.6, .hold = one_hand}},
       // The head butt: gathered low, the blade lowered, then lunging head
       // first with the blade trailing behind.
       {pic::tete1, 48, {.x = 21, .y = 53, .spine = 186, .head = 192, .right_upper = 20, .right_fore = 60,
@@ -147,10 +148,10 @@ std::vector<FighterPicture> make_pictures() {
                          .left_upper = -50, .left_fore = -30, .right_thigh = 45, .right_shin = 0,
                          .left_thigh = -20, .left_shin = -25, .sword = -60, .hold = one_hand}},
       // Hit: thrown back by the blow, then doubled up over the wound.
-      {pic::touche2, 40, {.x = 20, .spine = 200, .head = 210, .right_upper = 150, .right_fore = 200, .left_upper = 100,
+      {pic::touche2, 40, {.x = 20, .spine = 200, .head = 210, .right_upper = 120, .right_fore = 160, .left_upper = 100,
                            .left_fore = 150, .right_thigh = 15, .right_shin = 5, .left_thigh = -25, .left_shin = -15,
-                           .sword = 230, .hold = one_hand}},
-      {pic::touche1, 40, {.x = 14, .y = 53, .spine = 145, .head = 120, .right_upper = 10, .right_fore = 20,
+                           .sword = 240, .hold = one_hand}},
+      {pic::touche1, 40, {.x = 12, .y = 53, .spine = 145, .head = 120, .right_upper = 10, .right_fore = 20,
                            .left_upper = 60, .left_fore = 150, .right_thigh = 30, .right_shin = -10,
                            .left_thigh = -15, .left_shin = -15, .sword = -20, .hold = one_hand}},
       // Knocked down: falling back with the blade flung up, on the ground
@@ -171,7 +172,7 @@ std::vector<FighterPicture> make_pictures() {
       // would reach out past the tree there.
       {pic::mort2, 48, {.x = 20, .y = 64, .spine = 150, .head = 100, .right_upper = 10, .right_fore = 0, .left_upper = 5,
                          .left_fore = 0, .right_thigh = 10, .right_shin = -90, .right_foot = 0, .left_thigh = 0,
-                         .left_shin = -95, .left_foot = 0, .hold = SwordHold::on_ground, .ground_hilt = {28, 77},
+                         .left_shin = -95, .left_foot = 0, .hold = SwordHold::on_ground, .ground_hilt = {22, 77},
                          .ground_tip = {47, 75}}},
       {pic::mort3, 48, {.x = 28, .y = 70, .spine = 220, .head = 225, .right_upper = 160, .right_fore = 150,
                          .left_upper = 140, .left_fore = 130, .right_thigh = 120, .right_shin = -20, .right_foot = 60,
@@ -186,8 +187,8 @@ std::vector<FighterPicture> make_pictures() {
                           .sword = 20, .hold = one_hand, .headless = true}},
       {pic::decap2, 40, {.x = 19, .y = 64, .spine = 180, .head = 180, .right_upper = 15, .right_fore = 5, .left_upper = -10,
                           .left_fore = -5, .right_thigh = 8, .right_shin = -90, .right_foot = 0, .left_thigh = -2,
-                          .left_shin = -95, .left_foot = 0, .hold = SwordHold::on_ground, .ground_hilt = {26, 77},
-                          .ground_tip = {39, 72}, .headless = true}},
+                          .left_shin = -95, .left_foot = 0, .hold = SwordHold::on_ground, .ground_hilt = {10, 78},
+                          .ground_tip = {39, 76}, .headless = true}},
       {pic::decap3, 48, {.x = 27, .y = 70, .spine = 220, .head = 225, .right_upper = 160, .right_fore = 150,
                           .left_upper = 140, .left_fore = 130, .right_thigh = 120, .right_shin = -20, .right_foot = 60,
                           .left_thigh = 110, .left_shin = -5, .hold = SwordHold::none, .headless = true}},
@@ -203,7 +204,7 @@ std::vector<FighterPicture> make_pictures() {
                               .sword = 230, .hold = one_hand}},
       {pic::vainqueur3, 40, {.spine = 182, .head = 188, .right_upper = 160, .right_fore = 190, .left_upper = 175,
                               .left_fore = 180, .right_thigh = 15, .right_shin = 0, .left_thigh = -15, .left_shin = -3,
-                              .sword = 245, .hold = one_hand}},
+                              .sword = 245, .sword_yaw = 0.3, .hold = one_hand}},
   };
   // clang-format on
 }
