@@ -207,6 +207,40 @@ TEST(FighterPictures, StrikeFramesReachTheCellTheBlowIsJudgedIn) {
     }
 }
 
+// A figure that reaches its picture's edge is cut flat there on the screen:
+// a raised blade ends in a stub, a boot or a hand in a straight line. So no
+// fighter picture touches its top row, its back (left) column or its front
+// (right) column, but for the two blows whose point is the body itself: the
+// kick's foot and the head butt's head reach the front edge. The bottom row
+// is the ground.
+TEST(FighterPictures, StayInsideTheirBoxes) {
+  const std::set<std::string> reaching_the_front = {pic::pied2, pic::tete2};
+  for (const std::string& path : fighter_paths()) {
+    const DecodedPicture file = picture(path);
+    const bool front_free = !reaching_the_front.count(path.substr(path.rfind('/') + 1));
+    for (int y = 0; y < file.height; ++y)
+      for (int x = 0; x < file.width; ++x) {
+        const bool on_edge = y == 0 || x == 0 || (front_free && x == file.width - 1);
+        ASSERT_FALSE(on_edge && !(colour_at(file, x, y) == key_red))
+            << path << " is cut at " << x << "," << y;
+      }
+  }
+}
+
+// While the warrior turns round, seen from the front or three quarters on,
+// his sword stays in sight: a blade lying along his near arm hides behind it.
+TEST(FighterPictures, TheTurnShowsTheBlade) {
+  const Rgb steel{176, 184, 200};
+  for (const char* folder : {assets::fighter_a_folder, assets::fighter_b_folder})
+    for (const char* turn : {pic::retourne1, pic::retourne2, pic::retourne3}) {
+      const DecodedPicture file = picture(std::string(folder) + turn);
+      int blade = 0;
+      for (int y = 0; y < file.height; ++y)
+        for (int x = 0; x < file.width; ++x) blade += colour_at(file, x, y) == steel;
+      EXPECT_GE(blade, 12) << folder << turn;
+    }
+}
+
 // The game never moves a fighter's picture up or down: a jump is drawn high
 // in the picture, a body on the ground low in it.
 TEST(FighterPictures, JumpsAreDrawnHighAndTheFallenLow) {

@@ -145,7 +145,8 @@ class Head {
     layer.push_back(
         {Capsule{centre_, centre_, R, R}, paint_of(look.skin, look.head == HeadKind::maiden ? -1.2 : -0.6)});
     bool goblin = look.head == HeadKind::goblin;
-    double nose = goblin ? 3.2 : 0.6;
+    // A nose seen three quarters on reaches just past the cheek's outline.
+    double nose = goblin ? 3.2 : face_out(look) ? std::max(0.6, (R + 0.8) / std::abs(c_) - R) : 0.6;
     if (depth(R + nose, -0.35 * R, 0) > -R * 0.6 && std::abs(c_) > 0.35)
       layer.push_back(
           capsule(at(0.75 * R, -0.15 * R, 0), at(R + nose, -0.35 * R, 0), 1.0, goblin ? 1.3 : 0.7, look.skin));
@@ -169,11 +170,14 @@ class Head {
   // where each pixel lies on the head's sphere.
   void paint(Canvas& canvas, const Look& look) const {
     const double R = r_;
+    const bool face_out = this->face_out(look);
+    const std::uint8_t shade = paint_of(look.skin).shade;
     for (int y = int(centre_.y - R - 1); y <= int(centre_.y + R + 1); ++y)
       for (int x = int(centre_.x - R - 1); x <= int(centre_.x + R + 1); ++x) {
         double dx = x + 0.5 - centre_.x, dy = y + 0.5 - centre_.y;
         double inside = R * R - dx * dx - dy * dy;
-        if (inside < 0 || canvas.at(x, y) != look.skin) continue;
+        const std::uint8_t now = canvas.at(x, y);
+        if (inside < 0 || (now != look.skin && !(face_out && now == shade))) continue;
         double f = dx * c_ + std::sqrt(inside) * s_;
         double forward = f * ff_ + dy * fy_;
         double up = f * uf_ + dy * uy_;
@@ -185,7 +189,7 @@ class Head {
     // A maiden's eye sits a little lower, under her circlet, with a lash
     // over it, and she has a red mouth: her small face reads by those.
     const bool maiden = look.head == HeadKind::maiden;
-    const double eye_up = maiden ? -0.1 * R : 0.05 * R;
+    const double eye_up = maiden || face_out ? -0.1 * R : 0.05 * R;
     for (double side : {1.0, -1.0}) {
       if (depth(0.55 * R, eye_up, side * 0.45 * R) < -0.1) continue;
       Vec eye = at(0.55 * R, eye_up, side * 0.45 * R);
@@ -197,9 +201,26 @@ class Head {
       Vec mouth = at(0.7 * R, -0.55 * R, 0);
       canvas.pixel(int(mouth.x), int(mouth.y), fight::blood);
     }
+    if (face_out) {
+      if (std::abs(c_) <= 0.35) {  // full face: the nose's shadow
+        Vec nose = at(R, -0.4 * R, 0);
+        canvas.pixel(int(nose.x), int(nose.y), shade);
+      }
+      const std::uint8_t mouth = look.beard == Beard::none ? shade : fight::black;
+      for (double side : {-0.25, 0.0, 0.25}) {
+        Vec lip = at(0.9 * R, -0.7 * R, side * R);
+        canvas.pixel(int(lip.x), int(lip.y), mouth);
+      }
+    }
   }
 
  private:
+  // A warrior turned toward the viewer shows his face from the front: it is
+  // lit evenly (a shade's checker across it would read as stubble), his eyes
+  // sit a row clear of the headband, over a nose and a mouth, or the face
+  // would read as a blank under the band.
+  bool face_out(const Look& look) const { return look.head == HeadKind::warrior && s_ > 0.5; }
+
   P3 offset(double forward, double up, double across) const {
     return {ff_ * forward + uf_ * up, fy_ * forward + uy_ * up, across};
   }

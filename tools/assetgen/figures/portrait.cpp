@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "../fight_colours.h"
 #include "body.h"
@@ -98,17 +99,35 @@ IndexedImage warrior_portrait(char fighter) {
   ear.outlined = false;
   canvas.draw({{Capsule{{15.5, 24.5}, {15.5, 27}, 1.5, 1.5}, ear}});
   paint_face(canvas, look);
-  // The sword held upright before the body, a salute: a plain steel blade
-  // lit along its edge toward the light, the fist round its grip under the
-  // guard.
+  // The sword held two-handed in guard, as the fighters hold it: the fists
+  // on the grip before the belly, the blade slanting up across the chest
+  // over the near shoulder, a plain steel blade lit along its upper edge.
+  const Vec guard{27, 60}, tip{9, 34};
+  const Vec along = (tip - guard).unit(), across{-along.y, along.x};
+  const double length = (tip - guard).length();
   Paint blade = paint_of(fight::steel);
   blade.shade = blade.light = fight::steel;
-  canvas.draw({{Polygon{{{33.4, 56}, {36.6, 56}, {36.6, 10}, {35, 4.5}, {33.4, 10}}}, blade}});
-  for (int y = 9; y < 55; ++y) canvas.pixel(35, y, fight::white);
-  canvas.draw({limb({31, 57}, {39, 57}, 1.2, 1.2, look.trim), limb({35, 58}, {35, 67}, 1.1, 1.1, fight::leather)});
+  const Vec shoulder = tip - along * 4;
   canvas.draw(
-      {limb({36, 64}, {30, 72}, 2.6, 2.8, look.skin, -0.6), limb({33, 61.5}, {37, 61.5}, 2.6, 2.6, look.skin, -0.6)});
-  for (int x : {34, 36}) canvas.pixel(x, 61, fight::leather);  // the fingers
+      {{Polygon{{guard + across * 1.6, shoulder + across * 1.6, tip, shoulder - across * 1.6, guard - across * 1.6}},
+        blade}});
+  for (double t = 1.5; t < length - 4; t += 0.5) {
+    const Vec edge = guard + along * t + across * 0.7;
+    canvas.pixel(int(edge.x), int(edge.y), fight::white);
+  }
+  const Vec first_fist = guard - along * 3, second_fist = guard - along * 6.5;
+  canvas.draw({limb(guard - across * 4, guard + across * 4, 1.2, 1.2, look.trim),
+               limb(guard, guard - along * 10, 1.1, 1.1, fight::leather)});
+  // Each fist closes across the grip, its fingers' creases in shadow; the
+  // near arm's fist above the far one's.
+  for (const auto& [fist, elbow] : {std::pair{second_fist, Vec{35, 72}}, std::pair{first_fist, Vec{17, 72}}}) {
+    canvas.draw({limb(fist, elbow, 2.4, 2.8, look.skin, -0.6),
+                 limb(fist - across * 1.6, fist + across * 1.6, 2.4, 2.4, look.skin, -0.6)});
+    for (double k : {-1.0, 1.0}) {
+      const Vec crease = fist + across * k;
+      canvas.pixel(int(crease.x), int(crease.y), fight::leather);
+    }
+  }
   cameo_frame(canvas, look.trim);
   return fighter == 'A' ? canvas.image() : mirrored(canvas.image());
 }

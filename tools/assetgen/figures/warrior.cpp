@@ -34,17 +34,21 @@ void settle(IndexedImage& image, std::uint8_t background, int centre_x) {
 // at his belt, the blade slanting up across his chest over the back
 // shoulder. Nothing of him reaches the last seven columns of his cell, so
 // once he has walked off to the left edge of the arena the tree there hides
-// him whole.
-Pose guard(Pose pose) {
+// him whole. Seen three quarters from the front the slanting blade would lie
+// hidden behind the near arm, so a turn may hold it more upright.
+Pose guard(Pose pose, double sword = 215) {
   pose.right_upper = -20;
   pose.right_fore = 40;
-  pose.sword = 215;
+  pose.sword = sword;
   return pose;
 }
 
 std::vector<FighterPicture> make_pictures() {
   constexpr SwordHold one_hand = SwordHold::right_hand;
-  // A picture's pose a row, its angles lined up.
+  // A picture's pose a row, its angles lined up. Every figure stays inside
+  // its box, which the game draws it cut to: a blade that would run out of
+  // it is held in guard, angled, or turned toward the viewer (which shortens
+  // it), and the limbs are kept in.
   // clang-format off
   return {
       // Standing and walking: the guard, then a stride cycle of three pictures
@@ -54,34 +58,38 @@ std::vector<FighterPicture> make_pictures() {
       {pic::marche2, 40, guard({.x = 20, .y = 52, .right_thigh = -25, .right_shin = -20, .left_thigh = 24,
                                 .left_shin = 0})},
       {pic::marche3, 40, guard({.y = 50, .right_thigh = 25, .right_shin = -30, .left_thigh = -3, .left_shin = -6})},
-      // Idling: the sword lowered, then turned over and looked along.
+      // Idling: the sword lowered, then turned over and looked along, its
+      // point toward the viewer.
       {pic::attente1, 40, {.spine = 178, .head = 180, .right_upper = 15, .right_fore = 40, .left_upper = 5, .left_fore = 20,
                             .right_thigh = 10, .right_shin = 0, .left_thigh = -8, .left_shin = -4, .sword = 15, .hold = one_hand}},
-      {pic::attente2, 48, {.spine = 176, .head = 165, .right_upper = 35, .right_fore = 70, .left_upper = 5, .left_fore = 40,
-                            .right_thigh = 12, .right_shin = 0, .left_thigh = -8, .left_shin = -4, .sword = 45, .hold = one_hand}},
-      {pic::attente3, 48, {.spine = 178, .head = 160, .right_upper = 60, .right_fore = 105, .left_upper = 10, .left_fore = 80,
-                            .right_thigh = 12, .right_shin = 0, .left_thigh = -8, .left_shin = -4, .sword = 95, .hold = one_hand}},
-      // Jumping: crouched for take-off and landing, legs tucked at the top.
+      {pic::attente2, 48, {.spine = 176, .head = 165, .right_upper = 25, .right_fore = 60, .left_upper = 5, .left_fore = 40,
+                            .right_thigh = 12, .right_shin = 0, .left_thigh = -8, .left_shin = -4, .sword = 35,
+                            .sword_yaw = 0.5, .hold = one_hand}},
+      {pic::attente3, 48, {.spine = 178, .head = 160, .right_upper = 15, .right_fore = 70, .left_upper = 10, .left_fore = 80,
+                            .right_thigh = 12, .right_shin = 0, .left_thigh = -8, .left_shin = -4, .sword = 115,
+                            .sword_yaw = 0.7, .hold = one_hand}},
+      // Jumping: crouched for take-off and landing, legs tucked at the top
+      // with the blade kept in guard.
       {pic::saut1, 48, {.x = 20, .y = 59, .spine = 158, .head = 165, .right_upper = -30, .right_fore = 40,
                          .left_upper = -40, .left_fore = -10, .right_thigh = 75, .right_shin = -25,
-                         .left_thigh = 45, .left_shin = -35, .sword = 120, .hold = one_hand}},
-      {pic::saut2, 48, {.x = 20, .y = 43, .spine = 168, .right_upper = 130, .right_fore = 165,
-                         .left_upper = 100, .left_fore = 130, .right_thigh = 105, .right_shin = 5,
-                         .left_thigh = 85, .left_shin = -15, .left_foot = 70, .sword = 150, .hold = one_hand}},
+                         .left_thigh = 45, .left_shin = -35, .sword = 120, .sword_yaw = 0.5, .hold = one_hand}},
+      {pic::saut2, 48, guard({.x = 20, .y = 43, .spine = 168, .right_thigh = 105, .right_shin = 5,
+                               .left_thigh = 85, .left_shin = -15, .left_foot = 70})},
       // Crouching: on one knee going down (and the first of dying), then low
       // with the blade held back for the leg chop's swing.
-      {pic::assis1, 40, {.x = 20, .y = 61, .spine = 168, .head = 172, .right_thigh = 75, .right_shin = -5,
+      {pic::assis1, 40, {.x = 18, .y = 61, .spine = 168, .head = 172, .right_thigh = 75, .right_shin = -5,
                           .left_thigh = 8, .left_shin = -80, .left_foot = 0}},
       {pic::assis2, 40, {.x = 17, .y = 64, .spine = 160, .head = 168, .right_upper = 10, .right_fore = -60,
-                          .left_upper = 30, .left_fore = 70, .right_thigh = 85, .right_shin = -15,
-                          .left_thigh = 25, .left_shin = -80, .left_foot = 0, .sword = -100, .hold = one_hand}},
+                          .left_upper = 20, .left_fore = 60, .right_thigh = 85, .right_shin = -15,
+                          .left_thigh = 25, .left_shin = -80, .left_foot = 0, .sword = -100, .sword_yaw = 0.6,
+                          .hold = one_hand}},
       // The leg chop, crouched: blade raised behind, then swept out low.
       {pic::genou1, 40, {.x = 17, .y = 64, .spine = 165, .head = 170, .right_upper = 190, .right_fore = 230,
-                          .left_upper = 40, .left_fore = 80, .right_thigh = 85, .right_shin = -15,
-                          .left_thigh = 25, .left_shin = -80, .left_foot = 0, .sword = 240, .hold = one_hand}},
+                          .left_upper = 25, .left_fore = 70, .right_thigh = 85, .right_shin = -15,
+                          .left_thigh = 25, .left_shin = -80, .left_foot = 0, .sword = 205, .hold = one_hand}},
       {pic::genou3, 64, {.x = 12, .y = 64, .spine = 150, .head = 155, .right_upper = 46, .right_fore = 59,
                           .left_upper = -40, .left_fore = -60, .right_thigh = 95, .right_shin = -5,
-                          .left_thigh = 20, .left_shin = -85, .left_foot = 0, .sword = 85, .hold = one_hand}},
+                          .left_thigh = 25, .left_shin = -85, .left_foot = 0, .sword = 85, .hold = one_hand}},
       // Rolls: the curled ball at four turns. The game shows the first two
       // mirrored too, as the turns the other way round the circle.
       {pic::roulade1, 40, {}, 45},
@@ -91,7 +99,7 @@ std::vector<FighterPicture> make_pictures() {
       // Turning round: the stance seen a quarter, half and three quarters round.
       {pic::retourne1, 40, guard({.turn = 45})},
       {pic::retourne2, 40, guard({.turn = 90, .leg_spread = 4})},
-      {pic::retourne3, 40, guard({.turn = 135})},
+      {pic::retourne3, 40, guard({.turn = 135}, 185)},
       // Guards: the blade held flat over the head; held upright before the body.
       {pic::protegeH, 48, {.spine = 176, .head = 172, .right_upper = 170, .right_fore = 200, .left_upper = 150,
                             .left_fore = 165, .sword = 95, .hold = one_hand}},
@@ -101,17 +109,17 @@ std::vector<FighterPicture> make_pictures() {
                         .sword = -120, .hold = one_hand}},
       {pic::cou3, 73, {.x = 13, .y = 52, .spine = 158, .head = 160, .right_upper = 80, .right_fore = 114,
                         .left_upper = -20, .left_fore = -50, .right_thigh = 55, .right_shin = 5,
-                        .left_thigh = -30, .left_shin = -25, .sword = 95, .hold = one_hand}},
+                        .left_thigh = -25, .left_shin = -10, .sword = 95, .hold = one_hand}},
       // The body chop: raised over the back shoulder, swung, cut at the body.
-      {pic::devant1, 40, {.spine = 178, .head = 178, .right_upper = 200, .right_fore = 250, .left_upper = 30,
-                           .left_fore = 90, .sword = 220, .hold = one_hand}},
-      {pic::devant2, 40, {.spine = 170, .right_upper = 20, .right_fore = 40, .left_upper = 20, .left_fore = 80,
+      {pic::devant1, 40, {.spine = 178, .head = 178, .right_upper = 300, .right_fore = 230, .left_upper = 30,
+                           .left_fore = 70, .sword = 190, .hold = one_hand}},
+      {pic::devant2, 40, {.x = 20, .spine = 170, .right_upper = 20, .right_fore = 40, .left_upper = 20, .left_fore = 80,
                            .sword = -80, .hold = one_hand}},
       {pic::devant3, 64, {.x = 12, .y = 52, .spine = 168, .head = 168, .right_upper = 29, .right_fore = 96,
                            .left_upper = -20, .left_fore = -40, .right_thigh = 45, .right_shin = 0,
-                           .left_thigh = -28, .left_shin = -20, .sword = 78, .hold = one_hand}},
+                           .left_thigh = -22, .left_shin = -8, .sword = 78, .hold = one_hand}},
       // The overhead chop: raised high behind, over the head, down in front.
-      {pic::front1, 48, {.spine = 180, .head = 178, .right_upper = 185, .right_fore = 215, .sword = 250}},
+      {pic::front1, 48, {.spine = 180, .head = 178, .right_upper = 185, .right_fore = 215, .sword = 250, .sword_yaw = 0.7}},
       {pic::front2, 48, {.spine = 176, .head = 176, .right_upper = 165, .right_fore = 175, .sword = -95}},
       {pic::front3, 64, {.x = 16, .y = 52, .spine = 172, .head = 170, .right_upper = 110, .right_fore = 113,
                           .right_thigh = 45, .right_shin = 0, .left_thigh = -25, .left_shin = -20, .sword = 100}},
@@ -119,40 +127,41 @@ std::vector<FighterPicture> make_pictures() {
       // round facing out, and sweeps across the opponent's body.
       {pic::toile1, 48, {.turn = 20, .right_upper = -30, .right_fore = 30, .sword = -95, .hold = one_hand}},
       {pic::toile2, 48, {.turn = 250, .right_upper = 60, .right_fore = 75, .left_upper = 60, .left_fore = 75,
-                          .sword = 90, .sword_yaw = 1, .hold = one_hand, .arm_spread = 14}, {}, 170},
-      {pic::toile3, 48, {.turn = 110, .right_upper = 60, .right_fore = 75, .left_upper = 60, .left_fore = 75,
-                          .sword = 90, .sword_yaw = 1, .hold = one_hand, .arm_spread = 14}, {}, 300},
+                          .sword = 90, .sword_yaw = 0.6, .hold = one_hand, .arm_spread = 8}, {}, 170},
+      {pic::toile3, 48, {.x = 24, .turn = 110, .right_upper = 60, .right_fore = 75, .left_upper = 60, .left_fore = 75,
+                          .sword = 90, .sword_yaw = -0.6, .hold = one_hand, .arm_spread = 8}, {}, 300},
       {pic::toile4, 64, {.x = 10, .turn = 345, .spine = 168, .right_upper = 67, .right_fore = 148,
-                          .left_upper = -30, .left_fore = -10, .right_thigh = 40, .left_thigh = -25,
-                          .left_shin = -15, .sword = 45, .hold = one_hand}, {}, 260},
-      // The kick: knee drawn up, then the leg driven out at the legs.
-      {pic::pied1, 48, {.x = 21, .spine = 186, .head = 178, .right_upper = 150, .right_fore = 170, .left_upper = 60,
-                         .left_fore = 80, .right_thigh = 100, .right_shin = 10, .left_thigh = -3, .left_shin = 0,
-                         .sword = 215, .hold = one_hand}},
-      {pic::pied2, 48, {.x = 16, .y = 52, .spine = 200, .head = 185, .right_upper = 160, .right_fore = 190,
+                          .left_upper = -30, .left_fore = -10, .right_thigh = 40, .left_thigh = -12,
+                          .left_shin = 0, .sword = 45, .hold = one_hand}, {}, 260},
+      // The kick: knee drawn up in guard, then the leg driven out at the legs.
+      {pic::pied1, 48, guard({.x = 21, .spine = 186, .head = 178, .right_thigh = 100, .right_shin = 10,
+                               .left_thigh = -3, .left_shin = 0})},
+      {pic::pied2, 48, {.x = 16, .y = 52, .spine = 200, .head = 185, .right_upper = 140, .right_fore = 170,
                          .left_upper = 80, .left_fore = 100, .right_thigh = 75, .right_shin = 80, .right_foot = 100,
-                         .left_thigh = -8, .left_shin = 0, .sword = 230, .hold = one_hand}},
-      // The head butt: gathered low, then lunging head first.
-      {pic::tete1, 48, {.x = 21, .y = 53, .spine = 186, .head = 192, .right_upper = -20, .right_fore = -40,
+                         .left_thigh = -8, .left_shin = 0, .sword = 235, .sword_yaw = 0.6, .hold = one_hand}},
+      // The head butt: gathered low, the blade lowered, then lunging head
+      // first with the blade trailing behind.
+      {pic::tete1, 48, {.x = 21, .y = 53, .spine = 186, .head = 192, .right_upper = 20, .right_fore = 60,
                          .left_upper = -10, .left_fore = -30, .right_thigh = 32, .right_shin = -8,
-                         .left_thigh = -30, .left_shin = -22, .sword = -85, .hold = one_hand}},
-      {pic::tete2, 40, {.x = 14, .y = 53, .spine = 145, .head = 128, .right_upper = -60, .right_fore = -40,
+                         .left_thigh = -30, .left_shin = -22, .sword = 40, .hold = one_hand}},
+      {pic::tete2, 40, {.x = 14, .y = 53, .spine = 145, .head = 128, .right_upper = -20, .right_fore = 20,
                          .left_upper = -50, .left_fore = -30, .right_thigh = 45, .right_shin = 0,
-                         .left_thigh = -35, .left_shin = -40, .sword = -50, .hold = one_hand}},
+                         .left_thigh = -20, .left_shin = -25, .sword = -60, .hold = one_hand}},
       // Hit: thrown back by the blow, then doubled up over the wound.
-      {pic::touche2, 40, {.x = 20, .spine = 200, .head = 210, .right_upper = 150, .right_fore = 200, .left_upper = 100,
+      {pic::touche2, 40, {.x = 20, .spine = 200, .head = 210, .right_upper = 120, .right_fore = 160, .left_upper = 100,
                            .left_fore = 150, .right_thigh = 15, .right_shin = 5, .left_thigh = -25, .left_shin = -15,
-                           .sword = 230, .hold = one_hand}},
-      {pic::touche1, 40, {.x = 14, .y = 53, .spine = 145, .head = 120, .right_upper = 10, .right_fore = 20,
+                           .sword = 240, .hold = one_hand}},
+      {pic::touche1, 40, {.x = 12, .y = 53, .spine = 145, .head = 120, .right_upper = 10, .right_fore = 20,
                            .left_upper = 60, .left_fore = 150, .right_thigh = 30, .right_shin = -10,
                            .left_thigh = -15, .left_shin = -15, .sword = -20, .hold = one_hand}},
-      // Knocked down: falling back, on the ground, sitting up.
+      // Knocked down: falling back with the blade flung up, on the ground
+      // with it across the body, sitting up.
       {pic::tombe1, 48, {.x = 27, .y = 60, .spine = 215, .head = 225, .right_upper = 190, .right_fore = 230,
-                          .left_upper = 160, .left_fore = 200, .right_thigh = 60, .right_shin = 20,
-                          .left_thigh = 40, .left_shin = 0, .sword = 250, .hold = one_hand}},
-      {pic::tombe2, 64, {.x = 36, .y = 71, .spine = 270, .head = 272, .right_upper = 200, .right_fore = 250,
-                          .left_upper = 300, .left_fore = 280, .right_thigh = 125, .right_shin = 45,
-                          .left_thigh = 105, .left_shin = 60, .sword = 260, .hold = one_hand}},
+                          .left_upper = 160, .left_fore = 200, .right_thigh = 50, .right_shin = 10,
+                          .left_thigh = 40, .left_shin = 0, .sword = 160, .hold = one_hand}},
+      {pic::tombe2, 64, {.x = 38, .y = 71, .spine = 270, .head = 272, .right_upper = 130, .right_fore = 100,
+                          .left_upper = 200, .left_fore = 230, .right_thigh = 140, .right_shin = 10,
+                          .left_thigh = 150, .left_shin = 5, .sword = 95, .hold = one_hand}},
       {pic::tombe3, 64, {.x = 26, .y = 70, .spine = 205, .head = 190, .right_upper = 30, .right_fore = 10,
                           .left_upper = -20, .left_fore = 0, .right_thigh = 120, .right_shin = 20,
                           .left_thigh = 95, .left_shin = 80, .sword = 95, .hold = one_hand}},
@@ -163,14 +172,14 @@ std::vector<FighterPicture> make_pictures() {
       // would reach out past the tree there.
       {pic::mort2, 48, {.x = 20, .y = 64, .spine = 150, .head = 100, .right_upper = 10, .right_fore = 0, .left_upper = 5,
                          .left_fore = 0, .right_thigh = 10, .right_shin = -90, .right_foot = 0, .left_thigh = 0,
-                         .left_shin = -95, .left_foot = 0, .hold = SwordHold::on_ground, .ground_hilt = {28, 77},
+                         .left_shin = -95, .left_foot = 0, .hold = SwordHold::on_ground, .ground_hilt = {22, 77},
                          .ground_tip = {47, 75}}},
-      {pic::mort3, 48, {.x = 30, .y = 66, .spine = 225, .head = 235, .right_upper = 220, .right_fore = 240,
-                         .left_upper = 250, .left_fore = 260, .right_thigh = 80, .right_shin = 20,
-                         .left_thigh = 60, .left_shin = -10, .hold = SwordHold::none}},
-      {pic::mort4, 64, {.x = 33, .y = 72, .spine = 268, .curl = 0.15, .head = 275, .right_upper = 95, .right_fore = 80,
-                         .left_upper = 290, .left_fore = 275, .right_thigh = 140, .right_shin = 45, .right_foot = 150,
-                         .left_thigh = 125, .left_shin = 35, .left_foot = 140, .hold = SwordHold::none}},
+      {pic::mort3, 48, {.x = 28, .y = 70, .spine = 220, .head = 225, .right_upper = 160, .right_fore = 150,
+                         .left_upper = 140, .left_fore = 130, .right_thigh = 120, .right_shin = -20, .right_foot = 60,
+                         .left_thigh = 110, .left_shin = -5, .hold = SwordHold::none}},
+      {pic::mort4, 64, {.x = 36, .y = 72, .spine = 268, .curl = 0.15, .head = 275, .right_upper = 95, .right_fore = 80,
+                         .left_upper = 120, .left_fore = 80, .right_thigh = 145, .right_shin = 30, .right_foot = 150,
+                         .left_thigh = 135, .left_shin = 25, .left_foot = 140, .hold = SwordHold::none}},
       // Beheaded: the body stands, sinks to its knees, topples, lies as the
       // dead lie.
       {pic::decap1, 40, {.x = 20, .spine = 178, .head = 180, .right_upper = 25, .right_fore = 15, .left_upper = -20,
@@ -178,14 +187,14 @@ std::vector<FighterPicture> make_pictures() {
                           .sword = 20, .hold = one_hand, .headless = true}},
       {pic::decap2, 40, {.x = 19, .y = 64, .spine = 180, .head = 180, .right_upper = 15, .right_fore = 5, .left_upper = -10,
                           .left_fore = -5, .right_thigh = 8, .right_shin = -90, .right_foot = 0, .left_thigh = -2,
-                          .left_shin = -95, .left_foot = 0, .hold = SwordHold::on_ground, .ground_hilt = {26, 77},
-                          .ground_tip = {39, 72}, .headless = true}},
-      {pic::decap3, 48, {.x = 28, .y = 66, .spine = 235, .head = 235, .right_upper = 220, .right_fore = 240,
-                          .left_upper = 250, .left_fore = 260, .right_thigh = 80, .right_shin = 20,
-                          .left_thigh = 60, .left_shin = -10, .hold = SwordHold::none, .headless = true}},
-      {pic::decap4, 64, {.x = 29, .y = 72, .spine = 268, .curl = 0.15, .head = 270, .right_upper = 95, .right_fore = 80,
-                          .left_upper = 290, .left_fore = 275, .right_thigh = 140, .right_shin = 45, .right_foot = 150,
-                          .left_thigh = 125, .left_shin = 35, .left_foot = 140, .hold = SwordHold::none,
+                          .left_shin = -95, .left_foot = 0, .hold = SwordHold::on_ground, .ground_hilt = {10, 78},
+                          .ground_tip = {39, 76}, .headless = true}},
+      {pic::decap3, 48, {.x = 27, .y = 70, .spine = 220, .head = 225, .right_upper = 160, .right_fore = 150,
+                          .left_upper = 140, .left_fore = 130, .right_thigh = 120, .right_shin = -20, .right_foot = 60,
+                          .left_thigh = 110, .left_shin = -5, .hold = SwordHold::none, .headless = true}},
+      {pic::decap4, 64, {.x = 32, .y = 72, .spine = 268, .curl = 0.15, .head = 270, .right_upper = 95, .right_fore = 80,
+                          .left_upper = 120, .left_fore = 80, .right_thigh = 145, .right_shin = 30, .right_foot = 150,
+                          .left_thigh = 135, .left_shin = 25, .left_foot = 140, .hold = SwordHold::none,
                           .headless = true}},
       // Victory: leaning on the sword, resting it on the shoulder, brandishing it.
       {pic::vainqueur1, 40, {.spine = 180, .head = 178, .right_upper = 20, .right_fore = 60, .right_thigh = 12,
@@ -195,7 +204,7 @@ std::vector<FighterPicture> make_pictures() {
                               .sword = 230, .hold = one_hand}},
       {pic::vainqueur3, 40, {.spine = 182, .head = 188, .right_upper = 160, .right_fore = 190, .left_upper = 175,
                               .left_fore = 180, .right_thigh = 15, .right_shin = 0, .left_thigh = -15, .left_shin = -3,
-                              .sword = 245, .hold = one_hand}},
+                              .sword = 245, .sword_yaw = 0.3, .hold = one_hand}},
   };
   // clang-format on
 }
