@@ -17,6 +17,7 @@
 #include "../scratch_folder.h"
 #include "../test_files.h"
 #include "platform/sdl/sound.h"
+#include "platform/sound_files/decoder_memory.h"
 #include "platform/sound_files/sound_files.h"
 #include "sound_io.h"
 
@@ -52,6 +53,17 @@ Bytes forged(Bytes ogg, std::optional<std::uint32_t> rate, std::uint64_t last_gr
   const auto pages = test_support::ogg_pages(ogg);
   if (rate) put_little_endian(ogg, pages[0].at + 28 + 12, *rate, 4);
   put_little_endian(ogg, pages.back().at + 6, last_granule, 8);
+  test_support::fix_crcs(ogg);
+  return ogg;
+}
+
+// An Ogg file whose comment header names a vendor of that many bytes: the
+// decoder takes a block that large for the name before it finds the bytes
+// missing, then reads on.
+Bytes with_vendor_length(Bytes ogg, std::uint32_t length) {
+  const auto comment_page = test_support::ogg_pages(ogg)[1];
+  const std::size_t packet = comment_page.at + 27 + ogg[comment_page.at + 26];
+  put_little_endian(ogg, packet + 7, length, 4);  // after the packet type and "vorbis"
   test_support::fix_crcs(ogg);
   return ogg;
 }
@@ -127,6 +139,10 @@ TEST_F(SoundFiles, DamagedAndHostileFilesAreRefusedOrReadForWhatTheyDecodeTo) {
       // The end is cut by a block or two, not read as one frame.
       {"a minute with its last granule forged", forged(minute, {}, 1), 60 * 22050, 4096},
       {"a minute chained with an effect", joined(minute, shipped("tombe.ogg")), std::nullopt},
+      {"a vendor name of 1 MB, within the decoder's memory",
+       with_vendor_length(shipped("tombe.ogg"), 1 << 20), 11025},
+      {"a vendor name of 3 MB, past the decoder's memory",
+       with_vendor_length(shipped("tombe.ogg"), 3 << 20), std::nullopt},
       {"two fmt chunks: the first is read", wav({pcm8_mono_1000, pcm32_8_channels}, 12174, 12174),
        12174},
       {"two fmt chunks and 1 MB: 17 minutes at the first",
@@ -215,6 +231,31 @@ TEST_F(SoundFiles, TheBoundHoldsForTheFormatTheMixerReallyOpened) {
   const double seconds = double(decoded->samples.size()) / decoded->rate;
   EXPECT_NEAR(theme->alen / double(4 * rate), seconds, 0.01) << "32-bit mono at 44100 Hz";
   Mix_FreeChunk(theme);
+}
+
+// The decoder's blocks are counted against the budget until they are taken
+// back; the memory frees what is still out when it ends (which the sanitizer
+// build's leak check sees).
+TEST(DecoderMemory, HandsOutBlocksWithinItsBudget) {
+  platform::DecoderMemory memory(64);
+  EXPECT_EQ(platform::DecoderMemory::current(), &memory);
+  void* const first = memory.take(40);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(memory.take(32), nullptr);
+  ASSERT_NE(memory.take(24), nullptr);  // the budget to the byte
+  EXPECT_FALSE(memory.fits(1));
+  memory.take_back(first);
+  memory.take_back(first);  // twice, or a block not its own: let be
+  int not_its_own = 0;
+  memory.take_back(&not_its_own);
+  memory.take_back(nullptr);
+  EXPECT_TRUE(memory.fits(40));
+  EXPECT_FALSE(memory.fits(41));
+  {
+    const platform::DecoderMemory inner(8);
+    EXPECT_EQ(platform::DecoderMemory::current(), &inner);
+  }
+  EXPECT_EQ(platform::DecoderMemory::current(), &memory);
 }
 
 }  // namespace

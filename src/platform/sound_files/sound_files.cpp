@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/file_bytes.h"
+#include "platform/sound_files/decoder_memory.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #define STB_VORBIS_NO_STDIO
@@ -95,21 +96,24 @@ bool one_stream(Bytes bytes) {
 }
 
 // stb_vorbis, in memory of our own: every block of its setup and of its
-// decoding comes from this arena, so a damaged setup cannot make it take
-// more. Over ten times what the game's sounds need.
-constexpr int vorbis_memory = 2 << 20;
+// decoding is counted against this budget, so a damaged setup cannot make it
+// take more. Over ten times what the game's sounds need.
+constexpr std::size_t vorbis_memory = 2 << 20;
 
 std::optional<DecodedSound> read_ogg(Bytes bytes, bool keep_samples) {
   if (!one_stream(bytes)) return std::nullopt;
-  std::vector<char> arena(vorbis_memory);
-  const stb_vorbis_alloc memory{arena.data(), vorbis_memory};
+  const DecoderMemory memory(vorbis_memory);
   int error = 0;
   const std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> vorbis(
-      stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, &memory), stb_vorbis_close);
+      stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, nullptr), stb_vorbis_close);
   if (!vorbis) return std::nullopt;
   const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
   std::optional<DecodedSound> sound = format_of(info.sample_rate, std::uint64_t(info.channels));
-  if (!sound) return std::nullopt;
+  // What decoding a frame takes besides, the most that the setup says it
+  // may, is within the budget too. The decoder takes it on the stack (64 KiB
+  // and a few bytes at most, whatever the file says), the first frame's as
+  // it opens the file.
+  if (!sound || !memory.fits(info.temp_memory_required)) return std::nullopt;
   // The frames are counted as they are decoded, and decoding stops once
   // past the bounds; the samples are kept a piece at a time (no buffer grows
   // by copies to three minutes before it is refused), then joined.
