@@ -116,12 +116,13 @@ void draw_blood(const World& world, Platform& p) {
 
 void draw_foreground_trees(const World& world, Platform& p) {
   const platform::ImageHandle strip = world.media.foreground_image;
+  const int see_through = see_through_index(p, trees_see_through_red);
   if (left_tree_needed(world)) {
-    p.set_transparent_colour(see_through_index(p, trees_see_through_red), strip);
+    p.set_transparent_colour(see_through, strip);
     p.draw_image(strip, 0, band_top);
   }
   if (right_tree_needed(world)) {
-    p.set_transparent_colour(see_through_index(p, trees_see_through_red), strip);
+    p.set_transparent_colour(see_through, strip);
     p.draw_image(strip, right_tree_outer_x, band_top, right_tree_inner_x, band_bottom);
   }
 }

@@ -117,9 +117,10 @@ std::optional<Bytes> shipped(const fs::path& root, const Recipe& recipe) {
   return test_support::read_bytes(root / recipe.file);
 }
 
-std::optional<Bytes> cooked(const fs::path& root, const Recipe& recipe) {
-  auto bytes = shipped(root, recipe);
-  if (!bytes) return std::nullopt;
+// The shipped file's bytes as the recipe's steps leave them; none when a
+// step does not fit them.
+std::optional<Bytes> cooked(const Bytes& original, const Recipe& recipe) {
+  std::optional<Bytes> bytes = original;
   for (const std::string& step : recipe.steps) {
     std::istringstream words(step);
     std::string verb;
@@ -336,7 +337,7 @@ Recipe random_recipe(std::uint64_t seed, const std::vector<std::string>& files,
   else if (structured && recipe.file.ends_with(".png")) damage_png(recipe, random, original);
   else change_bytes(recipe, random, original, 0, original.size());
   if (random() % 4 == 0) {
-    const std::size_t size = cooked(root, recipe).value_or(original).size();
+    const std::size_t size = cooked(original, recipe).value_or(original).size();
     recipe.steps.push_back("cut " + std::to_string(random() % std::max<std::size_t>(size, 1)));
   }
   return recipe;
@@ -423,7 +424,7 @@ bool play(const fs::path& root, const fs::path& work, const Recipe& recipe) {
   test_support::write_file(work / "case.txt", text_of(recipe));
   const auto original = shipped(root, recipe);
   if (original && !written_for(recipe, *original)) return false;
-  const auto bytes = cooked(root, recipe);
+  const auto bytes = original ? cooked(*original, recipe) : std::nullopt;
   if (!bytes) {
     std::cerr << "asset-fuzz: the recipe does not fit " << recipe.file << "\n";
     return false;

@@ -35,9 +35,7 @@ constexpr Knockout knockouts[] = {
 
 // After the walk-in A stands at column 13 and B at 24. The loser-to-be jumps
 // as the winner-to-be rolls under it; once both have turned round the
-// winner holds its chop toward the loser, who walks into it. Fighter A walks
-// with gamepad 1 when B wins: the right Shift that B attacks with would make
-// A's letter keys type capitals.
+// winner holds its chop toward the loser, who walks into it.
 Script knock_out_after_turning(const Knockout& k) {
   Script script = Script(to_two_player_fight()).at(3500);
   if (k.a_wins) {
@@ -46,8 +44,7 @@ Script knock_out_after_turning(const Knockout& k) {
   } else {
     script.down(Key::down).down(Key::left).down(Key::i).at(3550).up(Key::down).up(Key::left)
         .up(Key::i);
-    script.at(4800).down(k.leg_chops ? Key::down : Key::right).down(Key::rshift)
-        .axis(0, 0, -32768);
+    script.at(4800).down(k.leg_chops ? Key::down : Key::right).down(Key::rshift).down(Key::j);
   }
   return script.at(60000).end();
 }

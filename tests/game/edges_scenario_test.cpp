@@ -13,6 +13,7 @@
 #include "model/arena.h"
 #include "model/assets.h"
 #include "model/goblin.h"
+#include "model/see_through.h"
 #include "scenario.h"
 #include "scene/effects.h"
 #include "scene/fighters.h"
@@ -72,7 +73,7 @@ class EdgePage {
       game::Fighter f = who == Who::a ? w.a : w.b;
       f.sprite_image = p_.load_image(picture->file);
       f.draw_variant = picture->variant;
-      p_.set_transparent_colour(p_.nearest_palette_index(255, 0, 0), f.sprite_image);
+      p_.set_transparent_colour(game::see_through_index(p_), f.sprite_image);
       game::draw_fighter(f, who, p_);
     }
     World drawn = w;
@@ -109,21 +110,12 @@ Script beheading(Script script, int at, bool b_spins) {
   return script.down(back).down(attack).at(at + 1600).up(back).up(attack);
 }
 
-// The winner holds its body chop while the loser walks into it. Fighter A
-// walks with gamepad 1 when B wins: the right Shift that B attacks with
-// would make A's letter keys type capitals.
-Script knock_out(Script script, int at, bool a_wins) {
-  script.at(at);
-  if (a_wins) return script.down(Key::left).down(Key::l).down(Key::space);
-  return script.down(Key::left).down(Key::rshift).axis(0, 0, 32767);
-}
-
 // A jumps as B rolls under it: the fighters turn round, and B, now on the
 // left, holds its body chop toward A walking into it from the right.
 Script knock_out_turned_round(Script script, int at) {
   script.at(at).down(Key::down).down(Key::left).down(Key::i);
   script.at(at + 50).up(Key::down).up(Key::left).up(Key::i);
-  return script.at(at + 1300).down(Key::right).down(Key::rshift).axis(0, 0, -32768);
+  return script.at(at + 1300).down(Key::right).down(Key::rshift).down(Key::j);
 }
 
 TEST(Edges, NothingOfAParkedFigureShowsBesideTheTrees) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/see_through.h"
 #include "platform/headless/headless_platform.h"
 #include "scenario.h"
 
@@ -31,7 +32,7 @@ int misplaced_picture(const platform::Frame& page, const std::string& file, int 
                       bool red_key) {
   return misplaced_pixels(page, [&](platform::Platform& p) {
     const platform::ImageHandle picture = p.load_image(file);
-    if (red_key) p.set_transparent_colour(p.nearest_palette_index(255, 0, 0), picture);
+    if (red_key) p.set_transparent_colour(game::see_through_index(p), picture);
     p.draw_image(picture, x, y);
   });
 }

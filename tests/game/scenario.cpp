@@ -60,4 +60,8 @@ Script to_two_player_fight(Key stage) {
   return script;
 }
 
+Script knock_out(Script script, int at, bool a_wins) {
+  return script.at(at).down(Key::left).down(Key::l).down(a_wins ? Key::space : Key::rshift);
+}
+
 }  // namespace scenario

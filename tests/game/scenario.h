@@ -60,6 +60,10 @@ Script to_main_menu();
 // Then "2 players" and a stage: the fight starts at about 900 ms.
 Script to_two_player_fight(Key stage = Key::digit1);
 
+// From `at` on, the winner holds its body chop while the loser walks into
+// it: after the walk-in, A walking right, B walking left.
+Script knock_out(Script script, int at, bool a_wins);
+
 // A two-player round begun so begins at about 690 ms: the frame with clock c
 // at about this many milliseconds.
 constexpr std::uint64_t ms_of_clock(game::Clock clock) { return 670 + 10 * clock; }

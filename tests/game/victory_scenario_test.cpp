@@ -36,12 +36,9 @@ struct Pose {
 // ---- A knock-out from program start ----------------------------------------------
 
 // The winner holds its body chop from the end of the walk-in while the loser
-// walks into it. Fighter A walks with gamepad 1 when B wins: the right Shift
-// that B attacks with would make A's letter keys type capitals.
+// walks into it.
 Script knock_out_by(bool a_wins) {
-  Script script = Script(to_two_player_fight()).at(3500);
-  if (a_wins) return script.down(Key::left).down(Key::l).down(Key::space).at(40000).end();
-  return script.down(Key::left).down(Key::rshift).axis(0, 0, 32767).at(40000).end();
+  return knock_out(to_two_player_fight(), 3500, a_wins).at(40000).end();
 }
 
 // The first frame on which a test holds.

@@ -146,13 +146,14 @@ void ruined_wall(IndexedImage& s, bool right) {
   outline_patch(s, right, f::black);
   // The broken top: a few stones still standing proud of it.
   auto outer = [&](int from_outer_edge) { return right ? x0 + patch_width - from_outer_edge : x0 + from_outer_edge; };
+  // The wall's top at column x: a cell lower where the top row is missing.
+  auto top_at = [&](int x) { return in_patch(right, x, patch_top) ? patch_top : patch_top + platform::cell_size; };
   for (const auto& [from, w, rise] : {std::tuple{2, 5, 2}, std::tuple{10, 6, 3}, std::tuple{20, 5, 2}}) {
     const int x = right ? outer(from) - w : outer(from);
-    const int top_row = in_patch(right, x, patch_top) ? patch_top : patch_top + platform::cell_size;
-    stone_block(s, x, top_row - rise, w, rise + 1, f::patch, deep);
+    stone_block(s, x, top_at(x) - rise, w, rise + 1, f::patch, deep);
   }
   // The sun is low on the right: the wall's right-hand edge catches it.
-  const int lit_top = in_patch(right, x0 + patch_width - 1, patch_top) ? patch_top : patch_top + platform::cell_size;
+  const int lit_top = top_at(x0 + patch_width - 1);
   fill_rect(s, x0 + patch_width, lit_top, 1, patch_bottom - lit_top, middle);
   fill_rect(s, x0 + patch_width + 1, lit_top - 1, 1, patch_bottom - lit_top + 1, f::black);
 }
